@@ -1,0 +1,43 @@
+// The disc archive: every data file lies in "data.hff", listed in "data.toc". A file is read whole when it is opened,
+// and at most 8 are open at a time. Paths use "/" and match without regard to case. The engine reads through the same
+// functions, which are installed as its file interface when it opens.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/bytes.h"
+
+struct ArchiveFile;
+
+// Registers the engine plug-in that mounts the archive when the engine opens.
+bool DolphinInstallFileSystem();
+
+// Null for a missing, empty or unreadable file, or for a mode that does not begin with "r".
+ArchiveFile* hffFopen(std::string_view path, std::string_view mode);
+int hffFclose(ArchiveFile* file);
+
+// Returns the whole items read.
+std::size_t hffFread(void* buffer, std::size_t size, std::size_t count, ArchiveFile* file);
+
+// One line with its "\n" (a "\r" before it is dropped), or as much as fits. Null at the end of the file.
+char* hffFgets(char* buffer, int length, ArchiveFile* file);
+
+// SEEK_SET, SEEK_CUR or SEEK_END. The position stays within the file.
+int hffFseek(ArchiveFile* file, long offset, int origin);
+int hffFtell(const ArchiveFile* file);
+bool hffFeof(const ArchiveFile* file);
+
+bool hffFexist(std::string_view path);
+
+// Where a file lies in the archive; both 0 when it is not listed.
+bool hffFindName(std::string_view path, int& size, int& offset);
+
+// Opens, reads and closes. Nothing when the file cannot be opened.
+std::optional<Bytes> readArchiveFile(std::string_view path);
+
+// The loading bar's hook. While it is set, reads add their bytes to fileTotalSize and call it at most every 50 ms.
+inline void (*fileCallback)() = nullptr;
+inline int fileTotalSize = 0;
