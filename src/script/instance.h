@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/sound.h"
 #include "platform/engine/blend.h"
 #include "platform/engine/fwd.h"
 #include "platform/engine/vector.h"
@@ -22,9 +23,8 @@ struct TomCamera;
 inline constexpr int kMaxInstances = 450;
 inline constexpr int kMaxExtraAtomics = 4;
 inline constexpr int kNoSlot = -1;
-inline constexpr int kNoType = -1;     // a catalogue index that names nothing
-inline constexpr int kUntyped = 0;     // the catalogue index that pools and controllers are made with
-inline constexpr int kNoChannel = -1;  // a sound channel that names nothing
+inline constexpr int kNoType = -1;  // a catalogue index that names nothing
+inline constexpr int kUntyped = 0;  // the catalogue index that pools and controllers are made with
 
 // Where an object waits out of sight, instead of being deleted.
 inline constexpr RwV3d kParkedPosition{-9999.99f, -9999.99f, -9999.99f};
