@@ -1,0 +1,23 @@
+// The objectives in the bottom-right corner: a spinning model of the quest item beside its count, timers, victory
+// texts.
+#pragma once
+
+#include <string_view>
+
+#include "platform/engine/vector.h"
+
+struct Instance;
+
+// Every frame, from the render pass.
+void questDisplay();
+
+// "count/goal" in a row of the corner. Row 0 is the lowest.
+void textCounter(int count, int goal, RwRGBA colour, int row);
+
+// Makes the icon when `slot` is null, and says whether it did. The caller then gives it a destroy callback that
+// clears the slot. `angles` are about X, Y and Z.
+bool makeSureWeHaveCounterIcon(Instance*& slot, std::string_view typeName, const RwV3d& position, const RwV3d& angles,
+                               float scale);
+
+// Spins an icon by its type's settings, and hides it while a cutscene plays.
+void hudIconCounter_code(Instance* icon);

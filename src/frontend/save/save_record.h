@@ -1,0 +1,85 @@
+// The save record: the payload of a card file, and also what carries the hero from one level into the next.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int kSavedLevels = 17;  // tables go by level number, 0 to 16
+inline constexpr int kGemMarksPerLevel = 156;
+inline constexpr int kChestMarksPerLevel = 10;
+inline constexpr int kMarkTaken = -1;  // a gem that was collected, a chest that was opened
+
+// The fields are in the order of the file (save_format.h).
+struct SaveRecord {
+    int fireAmmo = 0;
+    int iceAmmo = 0;
+    int normalShots = 0;
+    int lives = 0;
+    int health = 0;
+    int maxHealth = 0;
+    int comet = 0;
+    int maxComet = 0;
+    int power = 0;
+    int maxPower = 0;
+    int selectedShot = 0;
+    int doubleAmmo = 0;
+    int homingAmmo = 0;
+    int bounceAmmo = 0;
+    std::array<int, kSavedLevels> levelGems{};
+    int totalGems = 0;
+
+    int resumeLevel = 0;
+    int progress = 0;  // percent
+
+    // The settings outlast a new game.
+    std::uint8_t controlConfig = 0;
+    int stereo = 0;
+    int surround = 0;
+    int subtitles = 0;
+    int soundSlider = 0;
+    int musicSlider = 0;
+    int rumble = 0;
+    int hardDifficulty = 0;
+
+    // Gems and chests are numbered as a level places them: the counters hand out the numbers.
+    int gemCounter = 0;
+    std::array<std::array<int, kGemMarksPerLevel>, kSavedLevels> gemTaken{};
+    int chestCounter = 0;
+    std::array<std::array<int, kChestMarksPerLevel>, kSavedLevels> chestOpened{};
+
+    std::array<int, kSavedLevels> levelVisited{};
+    int hintsSeen = 0;
+
+    int medievalQuestsDone = 0;
+    int carnivalQuestsDone = 0;
+    int ringContestState = 0;
+    int factorySwitchMask = 0;
+    int factoryQuestsDone = 0;
+    int houseStage = 0;
+    int questsDone = 0;
+    int questsGiven = 0;
+
+    bool operator==(const SaveRecord&) const = default;
+};
+
+// The state as of the entry into the current level, or as of the last save made in it.
+inline SaveRecord dorrelSaveData;
+
+// Gem totals of the loaded level.
+inline int MAX_NUM_OF_GEMS_PER_LEVEL = 0;
+inline int NUM_OF_GEMS_INSTANCES_PER_LEVEL = 0;
+
+// New-game values for the hero's stats, his maxima and the quest record.
+void setDorrelStatstoDefault();
+
+// New-game values for the record and the hero's maxima. The record keeps its settings and its hint bits.
+void setSaveGameDataToDefault();
+
+// Takes the live stats, quests and settings into the record.
+void setSaveDataFromStat();
+
+// The reverse, after a card load.
+void setDorrelStatFromSaveData();
+
+// The hero's share of that: his stats and maxima, the gem and chest marks, the visited levels and the hint bits.
+void restoreHeroFromSaveData();
