@@ -4,11 +4,10 @@
 
 #include <initializer_list>
 
+#include "frame/scene.h"
 #include "platform/engine/fwd.h"
 #include "platform/engine/vector.h"
 
-inline constexpr float kScreenWidth = 640.0f;
-inline constexpr float kScreenHeight = 480.0f;
 inline constexpr float kScreenMiddleX = kScreenWidth / 2;
 inline constexpr float kScreenMiddleY = kScreenHeight / 2;
 
@@ -21,17 +20,17 @@ inline constexpr RwRGBA kPictureColour{255, 255, 255, 255};  // shows a texture 
 inline constexpr RwRGBA kBlackoutColour{0, 0, 0, 255};
 
 // Screen pixels, or texture coordinates.
-struct ScreenRect {
+struct Rect2d {
     float left = 0.0f;
     float top = 0.0f;
     float right = 0.0f;
     float bottom = 0.0f;
 };
 
-inline constexpr ScreenRect kWholeScreen{0.0f, 0.0f, kScreenWidth, kScreenHeight};
-inline constexpr ScreenRect kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
+inline constexpr Rect2d kWholeScreen{0.0f, 0.0f, kScreenWidth, kScreenHeight};
+inline constexpr Rect2d kWholeTexture{0.0f, 0.0f, 1.0f, 1.0f};
 
-constexpr ScreenRect rectAt(float x, float y, float w, float h) { return {x, y, x + w, y + h}; }
+constexpr Rect2d rectAt(float x, float y, float w, float h) { return {x, y, x + w, y + h}; }
 
 enum class ButtonPicture { A = 1, X = 2, B = 3, Y = 4, Directions = 5, EngineLogo = 6 };
 
@@ -56,9 +55,9 @@ struct ScreenCorner {
 };
 
 void drawStrip(RwTexture* texture, const ScreenCorner (&corners)[4]);
-void drawPicture(RwTexture* texture, const ScreenRect& rect, const ScreenRect& uv, RwRGBA colour);
-void drawRect(const ScreenRect& rect, RwRGBA colour);
+void drawPicture(RwTexture* texture, const Rect2d& rect, const Rect2d& uv, RwRGBA colour);
+void drawRect(const Rect2d& rect, RwRGBA colour);
 void drawTriangle(RwV2d a, RwV2d b, RwV2d c, RwRGBA colour);
 void drawLine(RwV2d from, RwV2d to, RwRGBA colour);
 void drawOutline(std::initializer_list<RwV2d> corners, RwRGBA colour);  // closed
-void drawOutline(const ScreenRect& rect, RwRGBA colour);
+void drawOutline(const Rect2d& rect, RwRGBA colour);

@@ -21,7 +21,6 @@ inline bool INFO_FLAG = false;          // the hint box came from an info sphere
 inline bool INTRO_TEXT = false;         // the story text that opens a new game is up
 inline bool PAUSE_FROM_DIALOG = false;  // a speech or hint box shows the pause screen
 inline bool CINEMATIC_OFF = false;      // hides the letterbox under that pause screen
-inline bool PAD_ERROR = false;          // the controller came back during a speech box, which then pauses
 
 // A box or menu has closed: the render pass allows every button again and gives the hero back his saved code.
 inline bool ENABLE_CONTROL = true;
@@ -29,10 +28,6 @@ inline bool ENABLE_CONTROL = true;
 inline bool LOAD_FROM_MAIN = false;      // the load screen returns to the title, not to the pause menu
 inline bool checkJournalLevel = false;   // the journal is to open on the current level's page
 inline bool GET_MEMCARDMSG_FLAG = true;  // the load screen is to read the card messages again
-
-// What the coming level switch does in place of its snapshot of the hero.
-inline bool QUIT_GAME = false;        // start over
-inline bool GAME_HAS_LOADED = false;  // keep what was just read from a card
 
 // Requests for a menu sound. The frame plays each once and clears it.
 inline bool PAD_EVENT_SCROLL = false;

@@ -1,10 +1,11 @@
-// The player's settings. They travel in the save record; stereo, surround and the volumes are the sound engine's.
+// The player's settings. They travel in the save record; rumble, stereo, surround and the volumes are the frame's.
 #pragma once
 
 #include <cstdint>
 
+#include "frame/rumble.h"
+
 inline bool SUBTITLES = true;
-inline bool RUMBLE_ON = true;
 inline bool HARD_DIFFICULTY = false;
 
 inline constexpr int kSliderMax = 200;

@@ -1,33 +1,12 @@
 // The save record: the payload of a card file, and also what carries the hero from one level into the next.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-inline constexpr int kSavedLevels = 17;  // tables go by level number, 0 to 16
-inline constexpr int kGemMarksPerLevel = 156;
-inline constexpr int kChestMarksPerLevel = 10;
-inline constexpr int kMarkTaken = -1;  // a gem that was collected, a chest that was opened
+#include "hero/stats.h"
 
 // The fields are in the order of the file (save_format.h).
-struct SaveRecord {
-    int fireAmmo = 0;
-    int iceAmmo = 0;
-    int normalShots = 0;
-    int lives = 0;
-    int health = 0;
-    int maxHealth = 0;
-    int comet = 0;
-    int maxComet = 0;
-    int power = 0;
-    int maxPower = 0;
-    int selectedShot = 0;
-    int doubleAmmo = 0;
-    int homingAmmo = 0;
-    int bounceAmmo = 0;
-    std::array<int, kSavedLevels> levelGems{};
-    int totalGems = 0;
-
+struct SaveRecord : CarriedStats {
     int resumeLevel = 0;
     int progress = 0;  // percent
 
@@ -43,11 +22,11 @@ struct SaveRecord {
 
     // Gems and chests are numbered as a level places them: the counters hand out the numbers.
     int gemCounter = 0;
-    std::array<std::array<int, kGemMarksPerLevel>, kSavedLevels> gemTaken{};
+    GemMarks gemTaken{};
     int chestCounter = 0;
-    std::array<std::array<int, kChestMarksPerLevel>, kSavedLevels> chestOpened{};
+    ChestMarks chestOpened{};
 
-    std::array<int, kSavedLevels> levelVisited{};
+    LevelWords levelVisited{};
     int hintsSeen = 0;
 
     int medievalQuestsDone = 0;
