@@ -1,0 +1,4 @@
+// The types of the enemies.
+#include "script/types/type_table.h"
+
+TypeTable enemyTypes() { return {}; }

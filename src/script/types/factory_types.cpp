@@ -1,0 +1,4 @@
+// The types of the factory world.
+#include "script/types/type_table.h"
+
+TypeTable factoryTypes() { return {}; }

@@ -1,0 +1,4 @@
+// The hero's type.
+#include "script/types/type_table.h"
+
+TypeTable heroTypes() { return {}; }
