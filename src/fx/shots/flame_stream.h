@@ -1,0 +1,6 @@
+// A stream of flame.
+#pragma once
+
+struct Instance;
+
+void flamerCode(Instance* stream);

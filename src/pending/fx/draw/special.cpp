@@ -1,0 +1,6 @@
+#include "fx/draw/special.h"
+
+#include "pending/pending.h"
+
+PENDING void rain_drawcode(Instance*) {}
+PENDING void string_particles_drawcode(Instance*) {}

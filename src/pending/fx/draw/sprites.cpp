@@ -1,0 +1,8 @@
+#include "fx/draw/sprites.h"
+
+#include "pending/pending.h"
+
+PENDING void ProcessParticles(int) {}
+PENDING void fastsprites_drawcode(Instance*) {}
+PENDING void particles_ST_drawcode(Instance*) {}
+PENDING void particles_ST_NOZ_drawcode(Instance*) {}

@@ -1,0 +1,6 @@
+#include "fx/objects/villain_door.h"
+
+#include "pending/pending.h"
+
+PENDING void vDoorLeft(Instance*) {}
+PENDING void vDoorRight(Instance*) {}

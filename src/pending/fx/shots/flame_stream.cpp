@@ -1,0 +1,5 @@
+#include "fx/shots/flame_stream.h"
+
+#include "pending/pending.h"
+
+PENDING void flamerCode(Instance*) {}

@@ -1,0 +1,5 @@
+#include "worlds/factory/factory_state.h"
+
+#include "pending/pending.h"
+
+PENDING void level12_enablePuzzles() {}

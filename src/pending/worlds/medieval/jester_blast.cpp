@@ -1,0 +1,5 @@
+#include "worlds/medieval/jester_blast.h"
+
+#include "pending/pending.h"
+
+PENDING void initJesterBlastRock(Instance*, RwFrame*) {}

@@ -1,0 +1,5 @@
+#include "worlds/spirit/trials/crush_wall.h"
+
+#include "pending/pending.h"
+
+PENDING void crushWallCode(Instance*) {}

@@ -1,0 +1,4 @@
+// The ring master's three races.
+#pragma once
+
+void createRings(int ringMaster);
