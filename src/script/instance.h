@@ -203,6 +203,9 @@ inline Instance* objectList = nullptr;  // those in use, newest first
 inline int numinst = 0;
 inline std::int32_t barcodeCounter = 1;  // the next serial
 
+// The object whose callback update_objects is inside, if any.
+inline Instance* runningInstance = nullptr;
+
 // The angle in radians that all spinning objects share, and its step per frame.
 inline float gSpinAngle = 0.0f;
 inline float gSpinInc = 0.0f;

@@ -11,6 +11,7 @@
 #include "script/instance.h"
 
 inline constexpr int kNoParticle = -1;
+inline constexpr float kPoolRadius = 0.5f;
 
 // Values of Particle::state. An effect may keep others in it while the particle is in use.
 inline constexpr int kParticleHidden = -1;  // not drawn this frame
