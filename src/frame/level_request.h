@@ -4,6 +4,20 @@
 
 inline constexpr int kNoLevel = -1;
 inline constexpr int kFirstLevel = 1;
+inline constexpr int kKnightsLevel = 1;
+inline constexpr int kJesterLevel = 2;
+inline constexpr int kTowerLevel = 3;
+inline constexpr int kThievesLevel = 4;
+inline constexpr int kDragonsLevel = 5;
+inline constexpr int kFairgroundLevel = 6;
+inline constexpr int kShipLevel = 7;
+inline constexpr int kJackLevel = 8;
+inline constexpr int kSpiritTestsLevel = 9;
+inline constexpr int kCastleLevel = 10;
+inline constexpr int kBigTopLevel = 11;
+inline constexpr int kDynamoLevel = 12;
+inline constexpr int kRobotKeysLevel = 13;
+inline constexpr int kRobotBossLevel = 14;
 inline constexpr int kFinalBattleLevel = 15;
 inline constexpr int kHouseLevel = 16;  // the hub, where a new game starts
 inline constexpr int kLastLevel = 16;

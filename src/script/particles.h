@@ -18,6 +18,9 @@ inline constexpr int kParticleHidden = -1;  // not drawn this frame
 inline constexpr int kParticleLive = 3;
 inline constexpr int kParticleMarked = 0xF000;  // goes at the end of the frame
 
+// A bit that effects set in the state of a particle that they have moved or recoloured. It also takes back a mark.
+inline constexpr int kParticleChanged = 0x2;
+
 struct Particle {
     RwV3d pos;  // camera space in a HUD pool
     float size = 0.0f;

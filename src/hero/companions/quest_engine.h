@@ -15,5 +15,8 @@ enum QuestPhase : int {
 // The current level's quest phase. Every level starts with none.
 inline int questNum = kPhaseNoQuest;
 
+// Frames left on the clock of a timed challenge; 0 when none runs.
+inline int gtimer = 0;
+
 // Runs once at the end of each exchange, for the character who started it.
 void getQuestNum(Instance* speaker);
