@@ -10,25 +10,29 @@
 
 #include "platform/bytes.h"
 
-struct ArchiveFile;
+struct RwFile;
 
 // Registers the engine plug-in that mounts the archive when the engine opens.
 bool DolphinInstallFileSystem();
 
+// The plug-in's two halves. Opening fails, with a line on standard error, when the disc has no sound archive.
+bool _rwDolphinFSOpen();
+void _rwDolphinFSClose();
+
 // Null for a missing, empty or unreadable file, or for a mode that does not begin with "r".
-ArchiveFile* hffFopen(std::string_view path, std::string_view mode);
-int hffFclose(ArchiveFile* file);
+RwFile* hffFopen(std::string_view path, std::string_view mode);
+int hffFclose(RwFile* file);
 
 // Returns the whole items read.
-std::size_t hffFread(void* buffer, std::size_t size, std::size_t count, ArchiveFile* file);
+std::size_t hffFread(void* buffer, std::size_t size, std::size_t count, RwFile* file);
 
 // One line with its "\n" (a "\r" before it is dropped), or as much as fits. Null at the end of the file.
-char* hffFgets(char* buffer, int length, ArchiveFile* file);
+char* hffFgets(char* buffer, int length, RwFile* file);
 
 // SEEK_SET, SEEK_CUR or SEEK_END. The position stays within the file.
-int hffFseek(ArchiveFile* file, long offset, int origin);
-int hffFtell(const ArchiveFile* file);
-bool hffFeof(const ArchiveFile* file);
+int hffFseek(RwFile* file, long offset, int origin);
+long hffFtell(RwFile* file);
+bool hffFeof(RwFile* file);
 
 bool hffFexist(std::string_view path);
 

@@ -29,9 +29,6 @@ inline PadConfig g_playerD1PadConfig{};      // run every frame
 inline PadConfig g_dbTomAnimPadConfig{};     // the cutscene debugging controls
 inline PadConfig g_preDbTomAnimPadConfig{};  // what they return to
 
-// The script camera's field-of-view adjustment, kept by the zoom rows.
-inline float g_fovAdj = 0.0f;
-
 void g_padCB_TOC_init();
 void g_padCB_TOC_release();
 void padConfig_release(PadConfig& config);

@@ -11,7 +11,7 @@ const char* setDebugText(const char* format, ...) {
     return g_text;
 }
 
-void printfScreen(const char* /*format*/, ...) {}
+void printfScreen(int /*x*/, int /*y*/, const char* /*format*/, ...) {}
 
 void dbprintf_showHideToggle() {
     if (g_dbprintf) g_dbprintf->visible = !g_dbprintf->visible;

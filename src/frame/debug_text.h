@@ -18,6 +18,6 @@ struct DebugConsole {
 // Nothing in a finished game creates one.
 inline DebugConsole* g_dbprintf = nullptr;
 
-[[gnu::format(printf, 1, 2)]] void printfScreen(const char* format, ...);
+[[gnu::format(printf, 3, 4)]] void printfScreen(int x, int y, const char* format, ...);
 void dbprintf_showHideToggle();
 void dbprintf_release();

@@ -44,3 +44,14 @@ inline RwV3d randVectorPM() { return {randOnePMNew(), randOnePMNew(), randOnePMN
 
 // A point within `radius` of the origin, denser toward the middle. Always four draws.
 RwV3d RwV3dCreateRandPointInSph(float radius);
+
+namespace game {
+
+// 0..32767, from a generator apart from the tables. It only chooses demos, and is never seeded.
+inline int rand() {
+    static std::uint32_t state = 1;
+    state = state * 1103515245 + 12345;
+    return static_cast<int>(state >> 16 & 0x7FFF);
+}
+
+}  // namespace game

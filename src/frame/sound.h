@@ -17,6 +17,10 @@ inline constexpr int kNoChannel = -1;
 inline constexpr int kSoundChannels = 48;
 inline constexpr int kFullLevel = 16383;  // levels, and the music's volume, are 0..kFullLevel
 
+// A pitch of kUnitPitch plays kUnitPitchRate samples a second.
+inline constexpr int kUnitPitch = 4096;
+inline constexpr int kUnitPitchRate = 48000;
+
 // What the decoder needs to start a sample, and to pick it up again at its loop point.
 struct SampleCoding {
     std::array<std::int16_t, 16> coefficients{};
@@ -76,7 +80,7 @@ std::uint32_t EELoadVAG2(std::string_view name, SoundSample& sample);
 int create3dSound(const SoundSample& sample, float volume, float fadeOff);
 void destroy3dSound(int channel);
 
-// Refreshing a sound that has a position. A pitch of 4096 plays 48000 samples a second.
+// Refreshing a sound that has a position.
 void update3dSound(int channel, const RwV3d& position);
 void updateSoundPitch(int channel, const RwV3d& position, int pitch);
 void updateSoundPitch2(int channel, const RwV3d& position, int pitch, float volumeFactor);

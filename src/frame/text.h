@@ -15,5 +15,11 @@ constexpr bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// `name` with `ending` in place of everything from its first dot. A name without a dot stays as it is.
+inline std::string withEnding(std::string_view name, std::string_view ending) {
+    const std::size_t dot = name.find('.');
+    return dot == std::string_view::npos ? std::string(name) : std::string(name.substr(0, dot)).append(ending);
+}
+
 // printf into a string of whatever length it takes.
 [[gnu::format(printf, 1, 2)]] std::string formatText(const char* format, ...);

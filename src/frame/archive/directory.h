@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-inline constexpr int kSectorSize = 2048;
-
 // The directory's order: negative, zero or positive. "|" ranks below every other byte, and a key NAME|FOLDER/ matches
 // the entry that begins with exactly those two fields.
 int hffBSearchCompare(std::string_view key, std::string_view entry);
