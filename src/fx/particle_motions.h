@@ -21,3 +21,6 @@ inline constexpr int kSplashMixed = 0;
 
 // Makes a burst of sprites that fly apart and fade.
 void splashPartCode(const RwV3d& position, int count, RwTexture* texture, int colourCode);
+
+// Fades the splashes of the rain.
+void rainSplashCode(Instance* pool);

@@ -6,3 +6,4 @@ PENDING void randPartMoveCode(Instance* pool) { del_inst(pool); }
 PENDING void dispersePartCode(Instance* pool) { del_inst(pool); }
 PENDING void setupRandPartDirec(Instance*, int, float) {}
 PENDING void splashPartCode(const RwV3d&, int, RwTexture*, int) {}
+PENDING void rainSplashCode(Instance*) {}

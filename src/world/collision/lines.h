@@ -2,8 +2,7 @@
 // only ever hit from the front. A segment of no length hits nothing.
 #pragma once
 
-#include "platform/engine/collision.h"
-#include "platform/engine/vector.h"
+#include "platform/engine/intersection.h"
 
 struct Instance;
 

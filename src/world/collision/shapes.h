@@ -17,3 +17,6 @@ bool cyl_collide_obj(RwV3d& point, const RwV3d& centre, float radius, float yMin
 
 // For a point in the triangle's plane.
 bool PointWithinTriangle(const RwV3d& point, const std::array<RwV3d, 3>& corners, const RwV3d& normal);
+
+// Whether the point lies straight in front of or behind the triangle, edges included.
+bool isOverTriangle(const RwV3d& point, const std::array<RwV3d, 3>& corners, const RwV3d& normal);

@@ -1,8 +1,7 @@
 // Spheres against the level: overlap tests, sweeps and push-outs.
 #pragma once
 
-#include "platform/engine/collision.h"
-#include "platform/engine/vector.h"
+#include "platform/engine/intersection.h"
 
 struct Instance;
 

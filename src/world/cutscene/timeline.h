@@ -50,7 +50,8 @@ void tomAnim_update();
 // Plays from a label, whatever its case; first fading to black if the label asks for it.
 void globalTomAnim_playLabel(std::string_view label);
 
-// Goes to a label without starting. One that is missing or has no begin or end line changes nothing.
+// Goes to a label without starting; an unknown one changes nothing. A label that lacks a begin line has no lead-in, and
+// one that lacks an end line runs to the end of the script.
 void globalTomAnim_setupForLabel(std::string_view label);
 
 // For a fade to black: plays the label that the fade object holds in this record.

@@ -3,3 +3,6 @@
 
 // Arms the level's puzzles, once the scientist has given the quest.
 void level12_enablePuzzles();
+
+// Fills the state from the quest record, before the level is placed.
+void g_factory_init();

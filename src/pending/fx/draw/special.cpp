@@ -4,3 +4,4 @@
 
 PENDING void rain_drawcode(Instance*) {}
 PENDING void string_particles_drawcode(Instance*) {}
+PENDING void spot_drawcode(Instance*) {}

@@ -3,3 +3,4 @@
 #include "pending/pending.h"
 
 PENDING void level12_enablePuzzles() {}
+PENDING void g_factory_init() {}

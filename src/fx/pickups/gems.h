@@ -1,0 +1,6 @@
+// The level's gems.
+#pragma once
+
+struct Instance;
+
+void gemManagerCode(Instance* pool);

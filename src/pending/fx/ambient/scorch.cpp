@@ -1,0 +1,5 @@
+#include "fx/ambient/scorch.h"
+
+#include "pending/pending.h"
+
+PENDING void spotsCode(Instance*) {}
