@@ -9,7 +9,20 @@ namespace {
 
 // In the order of AiTuning.
 constexpr std::string_view kNames[] = {
-"pirate_respawn_time", "spider_active_range", "spider_hit_points", "spider_attack_range", "spider_attack_time", "spider_min_patrol_speed", "spider_max_patrol_speed", "spider_patrol_radius", "spider_respawn_min_time", "spider_respawn_max_time", "spider_collide_radius", "spider_target_radius", "spider_probability_floor", "spider_probability_scuttle", "spider_decelerate_rate", "spider_min_patrol_time", "spider_max_patrol_time", "spider_min_pause_time", "spider_max_pause_time", "spider_number_babies", "spider_baby_scale", "spider_shoot_sweep_angle", "spider_shoot_sweep_angle_inc", "spider_rotate_gun", "spectre2_activate_radius", "spectre2_deactivate_radius", "spectre2_alpha", "spectre2_hit_flash_time", "spectre2_hit_points", "spectre2_patrol_speed", "spectre2_patrol_radius_max", "spectre2_patrol_radius_min", "spectre2_respawn_min_time", "spectre2_respawn_max_time", "spectre2_collide_radius", "spectre2_min_patrol_speed", "spectre2_max_patrol_speed", "spectre2_freeze_time", "spectre2_ball_swoop_force", "spectre2_ball_swoop_speed", "spectre2_alpha_min", "spectre2_alpha_max",
+    "pirate_respawn_time",        "spider_active_range",          "spider_hit_points",
+    "spider_attack_range",        "spider_attack_time",           "spider_min_patrol_speed",
+    "spider_max_patrol_speed",    "spider_patrol_radius",         "spider_respawn_min_time",
+    "spider_respawn_max_time",    "spider_collide_radius",        "spider_target_radius",
+    "spider_probability_floor",   "spider_probability_scuttle",   "spider_decelerate_rate",
+    "spider_min_patrol_time",     "spider_max_patrol_time",       "spider_min_pause_time",
+    "spider_max_pause_time",      "spider_number_babies",         "spider_baby_scale",
+    "spider_shoot_sweep_angle",   "spider_shoot_sweep_angle_inc", "spider_rotate_gun",
+    "spectre2_activate_radius",   "spectre2_deactivate_radius",   "spectre2_alpha",
+    "spectre2_hit_flash_time",    "spectre2_hit_points",          "spectre2_patrol_speed",
+    "spectre2_patrol_radius_max", "spectre2_patrol_radius_min",   "spectre2_respawn_min_time",
+    "spectre2_respawn_max_time",  "spectre2_collide_radius",      "spectre2_min_patrol_speed",
+    "spectre2_max_patrol_speed",  "spectre2_freeze_time",         "spectre2_ball_swoop_force",
+    "spectre2_ball_swoop_speed",  "spectre2_alpha_min",           "spectre2_alpha_max",
 };
 static_assert(std::size(kNames) == kAiTuningCount);
 

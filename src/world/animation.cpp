@@ -78,7 +78,8 @@ void qvAnimInit(Instance* self) {
     self->flags &= ~kFlagAnimFinished;
 
     if (!self->clump || !self->clump->frame) return;
-    RwFrameForAllChildren(self->clump->frame, [&](RwFrame* child) { return qvAnimGetChildFrameHierarchy(child, self); });
+    RwFrameForAllChildren(self->clump->frame,
+                          [&](RwFrame* child) { return qvAnimGetChildFrameHierarchy(child, self); });
     if (!self->hierarchy) return;
 
     if (self->atomic) RpSkinAtomicSetHAnimHierarchy(self->atomic, self->hierarchy);

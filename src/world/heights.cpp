@@ -17,7 +17,8 @@ const RwBBox& worldBox() { return Scene.world ? Scene.world->boundingBox : world
 // The fraction of the way at which the segment first meets a triangle of either facing.
 float cast(const RwV3d& start, const RwV3d& end, bool withObjects) {
     float fraction = kNoHit;
-    (withObjects ? testAllIntersections : testWorldIntersections)(Scene.world, RwLine{start, end}, line_hitCB(fraction));
+    (withObjects ? testAllIntersections : testWorldIntersections)(Scene.world, RwLine{start, end},
+                                                                  line_hitCB(fraction));
     return fraction;
 }
 

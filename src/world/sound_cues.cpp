@@ -155,8 +155,8 @@ void ironSkeleton(const Performer& who) {
 void steelSpider(const Performer& who) {
     constexpr int kClipWalk = 4;
     if (who.clip != kClipWalk) return;
-    who.run({0.0f, 0.2f}, {{{0.9f, 1.0f}, {kSoundSpiderStep1, 22, 4.0f, 1.5f}},
-                           {{1.8f, 1.9f}, {kSoundSpiderStep2, 17, 4.0f, 1.5f}}});
+    who.run({0.0f, 0.2f},
+            {{{0.9f, 1.0f}, {kSoundSpiderStep1, 22, 4.0f, 1.5f}}, {{1.8f, 1.9f}, {kSoundSpiderStep2, 17, 4.0f, 1.5f}}});
 }
 
 void gargoyle(const Performer& who) {
@@ -198,11 +198,11 @@ void jester(const Performer& who) {
     constexpr Sound kBell{kSoundJesterBell, 62, 0.3f, 2.0f, Style::Varied};
     switch (who.clip) {
     case 1:
-        return who.run(kArm,
-                       {{{0.5f, 0.55f}, kBell}, {{2.3f, 2.35f}, kBell}, {{2.4f, 2.45f}, kBell}, {{2.5f, 2.55f}, kBell}});
+        return who.run(
+            kArm, {{{0.5f, 0.55f}, kBell}, {{2.3f, 2.35f}, kBell}, {{2.4f, 2.45f}, kBell}, {{2.5f, 2.55f}, kBell}});
     case 2:
-        return who.run(kArm,
-                       {{{0.67f, 0.72f}, kBell}, {{1.1f, 1.15f}, kBell}, {{1.9f, 1.95f}, kBell}, {{3.0f, 3.1f}, kBell}});
+        return who.run(
+            kArm, {{{0.67f, 0.72f}, kBell}, {{1.1f, 1.15f}, kBell}, {{1.9f, 1.95f}, kBell}, {{3.0f, 3.1f}, kBell}});
     case 4: return who.run(kArm, {{{0.865f, 0.95f}, kBell}, {{1.528f, 1.6f}, kBell}});
     case 6: return who.run(kArm, {{{1.2f, 1.25f}, kBell}, {{1.6f, 1.65f}, kBell}, {{2.1f, 2.15f}, kBell}});
     case 7: return who.run(kArm, {{{0.78f, 0.9f}, kBell}, {{1.3f, 1.4f}, kBell}, {{2.1f, 2.3f}, kBell}});
@@ -253,7 +253,9 @@ void witch(const Performer& who) {
 
 void factoryRobot(const Performer& who) {
     // The head and arms are armed after their cue, so theirs sounds early in the next clip to come round.
-    const auto upper = [&](SoundId id, int frames) { who.run({0.5f, 0.6f}, {{{0.2f, 0.3f}, {id, frames, 1.0f, 6.0f}}}); };
+    const auto upper = [&](SoundId id, int frames) {
+        who.run({0.5f, 0.6f}, {{{0.2f, 0.3f}, {id, frames, 1.0f, 6.0f}}});
+    };
     const auto leg = [&](SoundId id, int frames) { who.run({0.0f, 0.2f}, {{{0.5f, 0.6f}, {id, frames, 1.0f, 6.0f}}}); };
     switch (who.clip) {
     case kGbotClipHead: return upper(kSoundRobotHead, 327);

@@ -120,6 +120,7 @@ bool masterCameraResize(float viewWindow) {
     RwCamera* camera = Scene.camera;
     if (!camera) return false;
 
-    RwCameraSetViewWindow(camera, {viewWindow, viewWindow * divideOrZero(RsGlobal.maximumHeight, RsGlobal.maximumWidth)});
+    RwCameraSetViewWindow(camera,
+                          {viewWindow, viewWindow * divideOrZero(RsGlobal.maximumHeight, RsGlobal.maximumWidth)});
     return camera->frame && camera->raster && camera->zRaster;
 }

@@ -41,39 +41,27 @@ struct Strip {
 
 // Along z.
 constexpr Strip kTowerStrips[] = {
-    {-3.596f, -1.932f, kTower, Action::Ebb, 1.664f},
-    {-1.932f, -1.832f, kTower, Action::Open},
-    {-1.532f, -1.432f, kTower, Action::Close},
-    {-1.432f, -1.332f, kMaze, Action::Close},
-    {-1.032f, -0.932f, kMaze, Action::Open},
-    {-0.932f, 0.733f, kMaze, Action::Swell, 1.665f},
-    {5.718f, 7.613f, kMaze, Action::Ebb, 1.895f},
-    {7.613f, 7.713f, kMaze, Action::Open},
-    {8.013f, 8.113f, kMaze, Action::Close},
-    {8.113f, 8.213f, kCourt, Action::Close},
-    {8.513f, 8.613f, kCourt, Action::Open},
-    {8.613f, 10.508f, kCourt, Action::Swell, 1.895f},
+    {-3.596f, -1.932f, kTower, Action::Ebb, 1.664f}, {-1.932f, -1.832f, kTower, Action::Open},
+    {-1.532f, -1.432f, kTower, Action::Close},       {-1.432f, -1.332f, kMaze, Action::Close},
+    {-1.032f, -0.932f, kMaze, Action::Open},         {-0.932f, 0.733f, kMaze, Action::Swell, 1.665f},
+    {5.718f, 7.613f, kMaze, Action::Ebb, 1.895f},    {7.613f, 7.713f, kMaze, Action::Open},
+    {8.013f, 8.113f, kMaze, Action::Close},          {8.113f, 8.213f, kCourt, Action::Close},
+    {8.513f, 8.613f, kCourt, Action::Open},          {8.613f, 10.508f, kCourt, Action::Swell, 1.895f},
 };
 
 // Along z.
 constexpr Strip kCastleStrips[] = {
-    {-7.233f, -2.836f, kCastle, Action::Ebb, 4.397f},
-    {-2.836f, -2.736f, kCastle, Action::Open},
-    {-2.436f, -2.336f, kCastle, Action::Close},
-    {-2.336f, -2.236f, kTown, Action::Close},
-    {-1.936f, -1.836f, kTown, Action::Open},
-    {-1.836f, 2.561f, kTown, Action::Swell, 4.397f},
+    {-7.233f, -2.836f, kCastle, Action::Ebb, 4.397f}, {-2.836f, -2.736f, kCastle, Action::Open},
+    {-2.436f, -2.336f, kCastle, Action::Close},       {-2.336f, -2.236f, kTown, Action::Close},
+    {-1.936f, -1.836f, kTown, Action::Open},          {-1.836f, 2.561f, kTown, Action::Swell, 4.397f},
 };
 
 // Along x, below the streets.
 constexpr float kStreetHeight = -0.633f;
 constexpr Strip kSewerStrips[] = {
-    {-3.152f, -1.055f, kTown, Action::Swell, 2.097f},
-    {-3.152f, -3.052f, kTown, Action::Open},
-    {-3.752f, -3.652f, kTown, Action::Close},
-    {-3.652f, -3.552f, kSewer, Action::Close},
-    {-4.252f, -4.152f, kSewer, Action::Open},
-    {-6.248f, -4.152f, kSewer, Action::Ebb, 2.096f},
+    {-3.152f, -1.055f, kTown, Action::Swell, 2.097f}, {-3.152f, -3.052f, kTown, Action::Open},
+    {-3.752f, -3.652f, kTown, Action::Close},         {-3.652f, -3.552f, kSewer, Action::Close},
+    {-4.252f, -4.152f, kSewer, Action::Open},         {-6.248f, -4.152f, kSewer, Action::Ebb, 2.096f},
 };
 
 // Finishing the level's quest takes the hero back to where it began, so the music starts over, once.
