@@ -86,4 +86,12 @@ void BestFitPool::release(void* payload) {
 
 std::size_t BestFitPool::capacity(const void* payload) const { return payloadSize(blockOf(payload)); }
 
+std::size_t BestFitPool::freeBytes() const {
+    std::size_t total = 0;
+    for (Block block = kFirstBlock; base_ && next(block) != kNoBlock; block = next(block)) {
+        if (isFree(block)) total += payloadSize(block);
+    }
+    return total;
+}
+
 bool BestFitPool::isLinked(const void* payload) const { return next(blockOf(payload)) != kNoBlock; }

@@ -19,6 +19,8 @@ public:
     // The room behind a payload, which may be a little more than was asked for.
     std::size_t capacity(const void* payload) const;
 
+    std::size_t freeBytes() const;
+
     // False when the header in front of `payload` names no next block: it was overwritten, or never was a header.
     bool isLinked(const void* payload) const;
 

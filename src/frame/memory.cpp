@@ -52,6 +52,8 @@ bool DolphinInitMemorySystem(RwMemoryFunctions& table) {
 
 void* dMalloc(std::size_t size) { return enginePool.allocate(size); }
 
+std::size_t enginePoolFreeBytes() { return enginePool.freeBytes(); }
+
 void dFree(void* payload) { enginePool.release(payload); }
 
 // The contents always move, even when they shrink.

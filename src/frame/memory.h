@@ -13,6 +13,7 @@ void* dMalloc(std::size_t size);
 void dFree(void* payload);
 void* dRealloc(void* payload, std::size_t size);
 void* dCalloc(std::size_t count, std::size_t size);
+std::size_t enginePoolFreeBytes();
 
 // The console heap. Null when it has no room.
 void* _rwDolphinHeapAlloc(std::size_t size);

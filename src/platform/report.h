@@ -5,3 +5,6 @@
 
 // Writes one line to standard error: "dorrel: NAME: WHY".
 void reportBadFile(std::string_view name, std::string_view why);
+
+// How many such lines there have been.
+int badFileReports();
