@@ -15,6 +15,7 @@
 #include "frontend/screen_flags.h"
 #include "hero/hero.h"
 #include "hero/movement.h"
+#include "platform/engine/frame.h"
 #include "script/generic/placement.h"
 #include "world/camera/game_camera.h"
 
