@@ -9,6 +9,9 @@ struct Instance;
 // the default and store yourself in his hitLink.
 void dorrelCollide(Instance* hero);
 
+// Starts the scare, unless one is running: for three seconds he wobbles and nothing can hit him.
+void startWobble(Instance* hero);
+
 // One frame of the scare wobble.
 void wobbleCode(Instance* hero);
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "hero/bones.h"
+#include "platform/engine/matrix.h"
+#include "platform/engine/texture.h"
 #include "script/instance.h"
 
 // His own bits of Instance::flags.
@@ -48,7 +50,7 @@ struct Hero {
     float queuedSpeed = 0.0f;
 
     // Blinking.
-    RwTexture* savedEyeTexture = nullptr;  // while his eyes are shut
+    Ref<RwTexture> savedEyeTexture;  // while his eyes are shut
     int blinkTimer = 0;
     int eyeMaterial = -1;
 
@@ -76,7 +78,7 @@ inline Instance* dorrelInst = nullptr;
 inline Hero& heroRecord() { return record<Hero>(dorrelInst); }
 
 // His orientation. Its position is not used: every frame it is copied into his frame and moved to his position.
-extern RwMatrix dorMat;
+inline RwMatrix dorMat;
 
 // His bones' frames, by HeroFrame. Their world matrices are in his model's space.
 inline std::array<RwFrame*, kHeroFrameSlots> dorrelFrames{};

@@ -1,7 +1,14 @@
 // Turns the end of a conversation into quest progress.
 #pragma once
 
+#include "frontend/quest_progress.h"
+
 struct Instance;
+
+// The quests that open the door to each world's boss.
+inline constexpr int kDragonDoorQuests = kQuestArmour | kQuestGold | kQuestTower | kQuestKingKeys;
+inline constexpr int kJackDoorQuests = kQuestCannon | kQuestRingRace3;
+inline constexpr int kRobotDoorQuests = kQuestFactoryPower | kQuestRobotKeys;
 
 // Values of questNum.
 enum QuestPhase : int {

@@ -10,6 +10,9 @@
 inline constexpr std::uint32_t kTalkerFlagEyesShut = 0x1;
 inline constexpr std::uint32_t kTalkerFlagLeavesWhenDone = 0x2;  // once exhausted, and out of sight
 
+// In `fidgetTimer`: no fidget until the timer is restarted.
+inline constexpr int kFidgetHeldOff = 10000;
+
 enum class TalkState {
     Approach = 0,    // the next line starts when the hero comes near and in front
     Ask = 1,         // the same, on the talk button
@@ -56,6 +59,9 @@ void setup_npc(int slot, int idleClips);
 
 void npcCode(Instance* character);
 void del_NPC(Instance* character);
+
+// Sets the time to the next fidget afresh.
+void restartFidgetTimer(Talker& talker);
 
 // Keeps the hero out of the character's body.
 void pushHeroFromBody(Instance* character);

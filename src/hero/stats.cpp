@@ -1,0 +1,101 @@
+#include "hero/stats.h"
+
+#include "frame/clock.h"
+#include "frame/pad.h"
+#include "frontend/save/save_record.h"
+#include "hero/body.h"
+#include "hero/death.h"
+#include "hero/tints.h"
+#include "hero/weapons.h"
+#include "platform/engine/frame.h"
+
+namespace {
+
+constexpr int kCometRegenInterval = 4;
+constexpr int kMaxPoisonFrames = 300;
+
+// Struggling against the ice.
+constexpr int kFlickDeflection = 60;
+constexpr int kFramesPerFlick = 5;
+constexpr float kShakeDistance = 0.004f;
+
+// The side to which each stick axis was last flicked.
+enum class Flick { Low, High };
+std::array<Flick, kPadAxisCount> wigglestick{};
+
+void regenerateComet(PlayerStats& stats) {
+    if (stats.comet > MAX_COMET) {
+        stats.comet = MAX_COMET;
+    } else if (stats.comet < MAX_COMET && framecnt % kCometRegenInterval == 0) {
+        ++stats.comet;
+    }
+}
+
+void runPoison(PlayerStats& stats) {
+    if (stats.greenTimer > kMaxPoisonFrames) {
+        stats.greenTimer = kMaxPoisonFrames;
+    } else if (stats.greenTimer > 0) {
+        --stats.greenTimer;
+    }
+    if (stats.greenTimer > 0) tintHero(poisonTint(stats.greenTimer));
+}
+
+void runBluePower(PlayerStats& stats) {
+    if (stats.blueTimer <= 0) return;
+    tintHero(--stats.blueTimer == 0 ? kPlainTint : kBlueTint);
+}
+
+// Every flick of a stick to its other side thaws him a little, and shakes him that way.
+void runFreeze(PlayerStats& stats) {
+    if (stats.heldTimer <= 0) return;
+    float shake = 0.0f;
+    for (int axis = 0; axis < kPadAxisCount; ++axis) {
+        const int deflection = joinpad.analog[axis];
+        const bool wasHigh = wigglestick[axis] == Flick::High;
+        if (wasHigh ? deflection < -kFlickDeflection : deflection > kFlickDeflection) {
+            wigglestick[axis] = wasHigh ? Flick::Low : Flick::High;
+            shake = wasHigh ? -kShakeDistance : kShakeDistance;
+            stats.heldTimer -= kFramesPerFlick;
+        }
+    }
+    if (--stats.heldTimer <= 0) {
+        tintHero(kPlainTint);
+    } else {
+        dorrelInst->pos += dorrelInst->frame->matrix.right * shake;
+    }
+}
+
+}  // namespace
+
+void initStats() {
+    const SaveRecord& saved = dorrelSaveData;
+    static_cast<CarriedStats&>(dorrelStats) = saved;
+    MAX_HEALTH = saved.maxHealth;
+    MAX_COMET = saved.maxComet;
+    MAX_POWER = saved.maxPower;
+
+    dorrelStats.greenTimer = 0;
+    dorrelStats.heldTimer = 0;
+    dorrelStats.pendingDamage = kDefaultDamage;
+    dorrelStats.blueTimer = 0;
+    rightHand = false;
+
+    // The first row belongs to no level and the last to the house, which has no gems or chests.
+    for (int row = 1; row < kStatLevels - 1; ++row) {
+        dorrelStats.gemTaken[row] = saved.gemTaken[row];
+        dorrelStats.chestOpened[row] = saved.chestOpened[row];
+    }
+    dorrelStats.levelVisited = saved.levelVisited;
+    dorrelStats.hintsSeen = saved.hintsSeen;
+}
+
+void updateDorrelStats() {
+    PlayerStats& stats = dorrelStats;
+    if (stats.health > MAX_HEALTH) stats.health = MAX_HEALTH;
+    if (stats.health < 1) startHeroDeath();
+    regenerateComet(stats);
+    if (stats.power > MAX_POWER) stats.power = MAX_POWER;
+    runPoison(stats);
+    runBluePower(stats);
+    runFreeze(stats);
+}
