@@ -34,6 +34,9 @@ constexpr Rect2d rectAt(float x, float y, float w, float h) { return {x, y, x + 
 
 enum class ButtonPicture { A = 1, X = 2, B = 3, Y = 4, Directions = 5, EngineLogo = 6 };
 
+// Source alpha over inverse source alpha.
+void useAlphaBlending();
+
 // A filled rectangle, blended by its alpha, with fog off.
 void renderCuboid(RwRGBA colour, float x, float y, float w, float h);
 
@@ -57,7 +60,7 @@ struct ScreenCorner {
 void drawStrip(RwTexture* texture, const ScreenCorner (&corners)[4]);
 void drawPicture(RwTexture* texture, const Rect2d& rect, const Rect2d& uv, RwRGBA colour);
 void drawRect(const Rect2d& rect, RwRGBA colour);
-void drawTriangle(RwV2d a, RwV2d b, RwV2d c, RwRGBA colour);
+void drawPolygon(std::initializer_list<RwV2d> corners, RwRGBA colour);  // convex
 void drawLine(RwV2d from, RwV2d to, RwRGBA colour);
 void drawOutline(std::initializer_list<RwV2d> corners, RwRGBA colour);  // closed
-void drawOutline(const Rect2d& rect, RwRGBA colour);
+void drawFrame(const Rect2d& rect, RwRGBA colour);

@@ -26,6 +26,9 @@ struct charDialogLine {
     int speechLength = 0;           // frames for which the speaker moves his mouth
     std::int16_t nextSpeaker = -1;  // instance slot
     std::int8_t nextLine = -1;      // that speaker's line, from 0; -2 when the line names no speaker
+
+    // In the current language.
+    const std::optional<std::string>& text() const;
 };
 
 struct CharDialogEntry {
@@ -47,6 +50,9 @@ void g_charDialog_load_script(std::string_view path);
 void g_charDialog_free_script();
 
 inline constexpr int kPageLines = 4;
+
+// Stands in for a text that the disc lacks.
+inline constexpr std::string_view kMissingText = "MISSING SCRIPT!!!!!";
 
 inline bool skippable = false;  // the line may be ended before its sample has
 

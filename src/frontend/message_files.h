@@ -8,5 +8,9 @@
 inline CParsedScript g_info;        // what the info spheres say
 inline CParsedScript g_memCardMsg;  // what the card screens say
 
-// Empty, and reported once, when the file lacks the message.
-std::string messageText(CParsedScript& file, int message);
+// A message that its file lacks is reported, and reads as a placeholder.
+std::string infoText(int message);
+std::string cardMessageText(int message);
+
+// Reads g_memCardMsg again, in the language of `languageIndex`.
+void reloadCardMessages();

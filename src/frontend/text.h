@@ -20,7 +20,11 @@ int print_Text(RwV2d pos, std::string_view text, RwRGBA colour, float scaleX, fl
 // Centres on the screen's middle column, whatever `pos.x` is. Returns the x at which the text starts.
 int print_TextCentered(RwV2d pos, std::string_view text, RwRGBA colour, float scaleX, float scaleY);
 
-// The same for `count` characters from index `first`. Whatever lies outside the text is left out.
+// Centres by the number of characters, as though none were narrow.
+void printByCount(float y, std::string_view text, RwRGBA colour, float scale);
+
+// print_Text and print_TextCentered for `count` characters from index `first`. Whatever lies outside the text is left
+// out.
 void print_String(RwV2d pos, std::string_view text, RwRGBA colour, int first, int count, float scaleX, float scaleY);
 void print_StringCentered(RwV2d pos, std::string_view text, RwRGBA colour, int first, int count, float scaleX,
                           float scaleY);
@@ -46,3 +50,10 @@ struct TextLine {
 
 // Breaks a text at its spaces into lines of about `lineLength` characters, up to its first colon.
 std::vector<TextLine> wrapText(std::string_view text, int lineLength, int maxLines);
+
+// How many glyphs fit between the two margins.
+int charactersPerLine(float margin, float scaleX);
+
+// Draws wrapped lines, centred, from `y` down.
+void printLines(std::string_view text, const std::vector<TextLine>& lines, float y, float lineStep, RwRGBA colour,
+                float scaleX, float scaleY);

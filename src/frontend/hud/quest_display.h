@@ -4,9 +4,7 @@
 
 #include <string_view>
 
-#include "platform/engine/vector.h"
-
-struct Instance;
+#include "script/instance.h"
 
 // Every frame, from the render pass.
 void questDisplay();
@@ -14,9 +12,8 @@ void questDisplay();
 // "count/goal" in a row of the corner. Row 0 is the lowest.
 void textCounter(int count, int goal, RwRGBA colour, int row);
 
-// Makes the icon when `slot` is null, and says whether it did. The caller then gives it a destroy callback that
-// clears the slot. `angles` are about X, Y and Z.
-bool makeSureWeHaveCounterIcon(Instance*& slot, std::string_view typeName, const RwV3d& position, const RwV3d& angles,
+// Makes the icon when `slot` holds none, and says whether it did. `angles` are about X, Y and Z.
+bool makeSureWeHaveCounterIcon(InstanceRef& slot, std::string_view typeName, const RwV3d& position, const RwV3d& angles,
                                float scale);
 
 // Spins an icon by its type's settings, and hides it while a cutscene plays.

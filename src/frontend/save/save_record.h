@@ -62,3 +62,6 @@ void setDorrelStatFromSaveData();
 
 // The hero's share of that: his stats and maxima, the gem and chest marks, the visited levels and the hint bits.
 void restoreHeroFromSaveData();
+
+// Takes a snapshot and gives the record to put on a card. A dying hero is stored as his respawn would leave him.
+SaveRecord resumableSnapshot();

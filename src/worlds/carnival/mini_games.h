@@ -14,3 +14,12 @@ inline constexpr std::uint32_t kLvl06RestoreBottles = 0x40;
 inline constexpr std::uint32_t kLvl06BalloonDown = 0x80;
 
 inline std::uint32_t g_lvl06_flags = 0;
+
+// What the objectives HUD shows of them.
+inline int g_lvl06_curBlocks = 0;  // activity blocks placed on the cannon
+inline int g_lvl06_maxBlocks = 0;
+inline int g_lvl06_curGoal1 = 0;  // hits in the running game: bottles, or ducks
+inline int g_lvl06_maxGoal1 = 0;  // 0 while no game is shown
+inline int g_lvl06_curGoal2 = 0;  // bulls
+inline int g_lvl06_maxGoal2 = 0;
+inline float g_lvl06_gallerGameTimer = 0.0f;  // seconds left; -1 while no clock is shown

@@ -3,3 +3,5 @@
 #include "pending/pending.h"
 
 PENDING void gemManagerCode(Instance*) {}
+PENDING void originalInstSetup_gem(int, int) {}
+PENDING void hudGemCode(Instance*) {}

@@ -1,0 +1,10 @@
+// The bookcase that slides aside for the right shots in the right order.
+#pragma once
+
+#include <array>
+
+#include "script/generic/weapon_hits.h"
+
+// The credits spell it out to a player who finishes with 100 %.
+inline constexpr std::array kBookcaseSequence{kDamagePlainShot,   kDamageFireShot, kDamageIceShot, kDamagePlainShot,
+                                              kDamageChargedShot, kDamageIceShot,  kDamageFireShot};
