@@ -41,6 +41,7 @@ struct objTOCElement {
     int extraClumpCount = 0;
     std::optional<AnimInfo> animInfo;          // while the model of an animated type is loaded
     std::optional<CParsedScript> propsScript;  // parsed on first use in a level
+    bool applyingDefaults = false;
 };
 
 inline std::vector<objTOCElement> g_objTOC;
@@ -73,6 +74,17 @@ inline int GEMPIECE5 = kNoType;
 
 // Builds the catalogue from a file of "define_obj:" lines. False when it defines nothing.
 bool g_objTOC_init(std::string_view path);
+
+// The arguments of a "define_obj:" line.
+struct ObjectDefinition {
+    std::string_view name;
+    std::string_view kind;
+    std::string_view file;
+    std::string_view props;
+};
+
+// Adds a type to the catalogue that g_objTOC_init is reading. False at any other time.
+bool g_objTOC_define(const ObjectDefinition& definition);
 
 // Level teardown: destroys the models and clips, and forgets the level's waypoints, paths and cutscene actions.
 void g_objTOC_releaseObjs();

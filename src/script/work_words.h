@@ -34,6 +34,13 @@ inline constexpr IntWord kTriggerId{37};
 inline constexpr IntWord kRingNumber{37};
 inline constexpr IntWord kDestLevel{37};  // of a portal
 
+// "gargoyle_active:". Its flag is a bit of the word that "script_soundIndex:" writes, and never cleared.
+inline constexpr FloatWord kGargoyleAggression{1};
+inline constexpr FloatWord kGargoyleWakeRange{2};
+inline constexpr FloatWord kGargoyleLeash{3};
+inline constexpr IntWord kActiveBits{38};
+inline constexpr std::int32_t kStartsActive = 0x1;
+
 // "respawn:".
 inline constexpr IntWord kRespawnFrames{39};
 

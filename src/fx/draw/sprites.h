@@ -12,3 +12,6 @@ void fastsprites_drawcode(Instance* pool);
 // Triangles turned by each particle's angle; and the same in front of everything.
 void particles_ST_drawcode(Instance* pool);
 void particles_ST_NOZ_drawcode(Instance* pool);
+
+// Squares, unless the pool is too far from the camera.
+void fastsprites_radius_drawcode(Instance* pool);

@@ -15,3 +15,7 @@ struct Pickup {
 // keeps its glow on itself and, in view, moves its sparks. True when it was in view. The upgrade screen's icon is
 // such a pickup.
 bool animatePowerPickup(Instance* pickup);
+
+// The ammunition that one pickup gives and the most that pickups fill up to, set for each level by difficulty.
+inline int PICK_GRAB = 0;
+inline int PICK_MAX = 0;

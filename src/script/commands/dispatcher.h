@@ -3,7 +3,6 @@
 //
 // The lines of one run share a context word, whose meaning depends on the script:
 //   placement, level, master, properties   the slot of the current instance (or the waypoint being filled), -1 for none
-//   object definitions                     the catalogue entry last filled
 //   dialogue                               dialogue number * 256 + line number
 //   cutscene actions                       1 on entry; a timed command whose time has not come sets it to 0
 #pragma once

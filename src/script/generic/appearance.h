@@ -7,6 +7,12 @@
 #include "platform/engine/fwd.h"
 #include "script/instance.h"
 
+// Null for an instance without a model.
+RpGeometry* geometryOf(const Instance* self);
+
+// Whether the world pass draws this instance and collision tests meet it: RpAtomicFlag bits, or 0 for neither.
+void setAtomicFlags(Instance* self, unsigned flags);
+
 // Material colours, 0..255. A prelit model keeps its own.
 void setObjectRGBA(Instance* self, int red, int green, int blue, int alpha);
 void colour_object(Instance* self, int red, int green, int blue);

@@ -2,6 +2,7 @@
 // three independent channels. The object can be a switch, or follow one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -49,6 +50,8 @@ struct objB {
     // A switch and a follower share these two, so an object that is both gets the values of the later command.
     std::int8_t uses = 0;      // switch: toggles left, negative for no limit; follower: link mode
     float switchRange = 0.0f;  // switch: reach; follower: start rule
+
+    std::array<ObjBChannel*, 3> channels() { return {&pos, &rot, &scale}; }
 };
 
 // The switches of a level, one bit for each id from 0 to 31.

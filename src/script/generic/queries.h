@@ -32,3 +32,9 @@ Instance* hitObjCodeSph(Instance* self, InstanceCode code, float radius);
 
 // The first closer to the point than the radius that has no hit link yet. Links the two both ways.
 Instance* pointHitObjCode(const RwV3d& point, Instance* self, InstanceCode code, float radius);
+
+// Makes each the other's hit link.
+inline void linkHit(Instance* a, Instance* b) {
+    a->hitLink = b;
+    b->hitLink = a;
+}

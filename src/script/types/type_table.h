@@ -99,3 +99,6 @@ Placed removePlaced(Instance* self);
 
 // For load steps: the further models that a type needs.
 void loadModels(std::initializer_list<std::string_view> names);
+
+// The setup of a plain base object, for the types that build on one.
+void scriptExe_setupAs_objBase(Instance* self);

@@ -25,3 +25,8 @@ void weather(Instance* self);
 void myRainCode(Instance* pool);
 void snowCode(Instance* pool);
 void hailCode(Instance* pool);
+
+// Frames for which each kind of precipitation is to keep its density. No level has weather that changes.
+inline int rain_count = 0;
+inline int snow_count = 0;
+inline int hail_count = 0;

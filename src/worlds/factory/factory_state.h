@@ -6,3 +6,6 @@ void level12_enablePuzzles();
 
 // Fills the state from the quest record, before the level is placed.
 void g_factory_init();
+
+// For a return to the level after its power has been restored.
+void level12_solveAllPuzzles();

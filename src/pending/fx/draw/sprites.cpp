@@ -6,3 +6,4 @@ PENDING void ProcessParticles(int) {}
 PENDING void fastsprites_drawcode(Instance*) {}
 PENDING void particles_ST_drawcode(Instance*) {}
 PENDING void particles_ST_NOZ_drawcode(Instance*) {}
+PENDING void fastsprites_radius_drawcode(Instance*) {}

@@ -4,3 +4,4 @@
 
 PENDING void level12_enablePuzzles() {}
 PENDING void g_factory_init() {}
+PENDING void level12_solveAllPuzzles() {}

@@ -1,0 +1,5 @@
+#include "enemies/gargoyle.h"
+
+#include "pending/pending.h"
+
+PENDING void gargoyleSetActive(Instance*, bool) {}

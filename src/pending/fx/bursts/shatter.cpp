@@ -1,0 +1,5 @@
+#include "fx/bursts/shatter.h"
+
+#include "pending/pending.h"
+
+PENDING void explodeAtomicsMomentum(Instance*, int, int, int, float, float, float, float, float) {}

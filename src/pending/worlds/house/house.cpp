@@ -1,0 +1,5 @@
+#include "worlds/house/house.h"
+
+#include "pending/pending.h"
+
+PENDING void houseCode(Instance*) {}

@@ -1,0 +1,5 @@
+#include "worlds/medieval/chest.h"
+
+#include "pending/pending.h"
+
+PENDING void chestCode(Instance*) {}

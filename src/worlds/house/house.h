@@ -1,0 +1,6 @@
+// The controller that takes the house through its stages.
+#pragma once
+
+struct Instance;
+
+void houseCode(Instance* self);
