@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/console/host/quiet.h"
 #include "platform/console/windowless.h"
 
 namespace {
@@ -19,6 +20,7 @@ SDL_AudioDeviceID device = 0;
 }  // namespace
 
 void openSpeaker() {
+    const QuietErrors quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     const SDL_AudioSpec format{.freq = kConsoleSampleRate, .format = AUDIO_S16SYS, .channels = 2, .samples = 512};
     device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/console/host/input.h"
+#include "platform/console/host/quiet.h"
 #include "platform/console/windowless.h"
 
 namespace {
@@ -109,6 +110,11 @@ bool fail(const char* what, const char* why) {
     return false;
 }
 
+bool startVideo() {
+    const QuietErrors quiet;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 // With no display, SDL falls back on drivers that show nothing; a player must ask for those by name.
 bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -143,7 +149,7 @@ bool openWindow(WindowKind kind) {
     offscreen = kind == WindowKind::Offscreen;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot open a window", SDL_GetError());
+    if (!startVideo()) return fail("cannot open a window", SDL_GetError());
     if (!hasDisplay()) return fail("cannot open a window", "there is no display");
 
     createWindow();
