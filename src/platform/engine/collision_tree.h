@@ -28,5 +28,10 @@ struct CollisionTree {
     std::vector<RpCollisionTriangle> triangles;
 };
 
+constexpr RwV3d areaVector(const RwV3d& t0, const RwV3d& t1, const RwV3d& t2) { return cross(t1 - t0, t2 - t0); }
+
+// One of the geometry's triangles. Its normal is zero when it has no area.
+RpCollisionTriangle collisionTriangle(const RpGeometry& geometry, int index);
+
 // Triangles without area are left out.
 CollisionTree buildCollisionTree(const RpGeometry& geometry);

@@ -59,7 +59,7 @@ struct RpGeometry : RwShared {
     std::vector<RwRGBA> colors;
     std::vector<RwTexCoords> texCoords;
 
-    std::vector<RpTriangle> triangles;
+    std::vector<RpTriangle> triangles;  // fixed once it has been drawn
     std::vector<Ref<RpMaterial>> materials;
     RpSkin skin;
     RwSphere boundingSphere;  // for culling and collision; yours to overwrite

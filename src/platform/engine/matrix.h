@@ -34,6 +34,15 @@ constexpr RwMatrix RwMatrixMultiply(const RwMatrix& a, const RwMatrix& b) { retu
 // Negative for a mirror, zero for a transform that flattens.
 constexpr float determinant(const RwMatrix& m) { return dot(m.right, cross(m.up, m.at)); }
 
+// A sphere that holds the transformed one, under any scale or skew.
+RwSphere transformSphere(const RwSphere& sphere, const RwMatrix& m);
+
+// Carries normals through a transform that may scale unevenly. They come out at no particular length.
+constexpr RwMatrix normalMatrix(const RwMatrix& m) {
+    const float side = determinant(m) < 0.0f ? -1.0f : 1.0f;
+    return {cross(m.up, m.at) * side, cross(m.at, m.right) * side, cross(m.right, m.up) * side, {}};
+}
+
 constexpr RwMatrix translationMatrix(const RwV3d& offset) { return {.pos = offset}; }
 constexpr RwMatrix scaleMatrix(const RwV3d& by) { return {kAxisX * by.x, kAxisY * by.y, kAxisZ * by.z, {}}; }
 // The axis need not be a unit vector; a zero axis turns nothing.

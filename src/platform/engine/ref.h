@@ -36,6 +36,13 @@ public:
         return ref;
     }
 
+    // Hands this reference to the caller.
+    [[nodiscard]] T* release() {
+        T* const object = object_;
+        object_ = nullptr;
+        return object;
+    }
+
     Ref& operator=(const Ref& other) { return *this = other.object_; }
     Ref& operator=(T* object) {
         T* const previous = object_;

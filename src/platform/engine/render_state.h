@@ -38,6 +38,8 @@ struct RwRenderStates {
     // Hints that the console has no use for: it always blends by vertex alpha, in the order of drawing.
     bool vertexAlpha = false;
     bool alphaPrimitiveBuffer = false;
+
+    bool operator==(const RwRenderStates&) const = default;
 };
 
 inline RwRenderStates rwRenderStates;

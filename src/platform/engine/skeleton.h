@@ -79,6 +79,8 @@ struct RpHAnimHierarchy : RwShared {
 // `parents` is in depth-first order, -1 for a root. RwFrameCloneHierarchy of the top frame gives another.
 RwFrame* RpHAnimSkeletonCreate(std::span<const int> parents, std::span<const RpHAnimKey> restPose,
                                const RwMatrix& above = {});
+// For RwFrameCloneHierarchy: the same skeleton in the same pose, playing nothing, on the bone frames below `top`.
+RpHAnimHierarchy* RpHAnimHierarchyClone(const RpHAnimHierarchy* hierarchy, RwFrame* top);
 // Leaves the frames, which RwFrameDestroyHierarchy destroys (with the skeleton, if it is still there).
 void RpHAnimHierarchyDestroy(RpHAnimHierarchy* hierarchy);
 

@@ -9,7 +9,8 @@
 
 // A leaf of the plane tree.
 struct RpWorldSector {
-    RwBBox boundingBox;
+    RwBBox boundingBox;        // the game's to rewrite
+    RwBBox tightBox;           // around its triangles, for culling
     Ref<RpGeometry> geometry;  // in world space; its `colors` are the pre-lit colours
 };
 
