@@ -8,8 +8,10 @@
 
 #include "frame/archive.h"
 #include "frame/archive/directory.h"
+#include "frame/main/events.h"
 #include "frame/text.h"
 #include "platform/console/windowless.h"
+#include "platform/engine/memory.h"
 
 namespace fs = std::filesystem;
 
@@ -48,6 +50,7 @@ void ScratchDisc::insert(bool withCard) {
     writeLoose("data.toc", directory);
     writeLoose("data.hff", data);
 
+    RwResourcesSetArenaSize(kResourceArenaSize);
     const WindowlessSetup setup{root_ + "/disc", cardFolder(), root_ + "/host", false, withCard};
     if (!consoleStartWindowless(setup)) throw std::runtime_error("the console does not start");
 }

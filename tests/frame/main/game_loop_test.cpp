@@ -89,11 +89,15 @@ TEST_F(GameLoop, ACardInEitherSlotSkipsTheCheck) {
 
 TEST_F(GameLoop, ACardWithEveryFileUsedStopsAtTheCheck) {
     switchOn(true);
+    Bytes workArea(kCARDWorkAreaSize);
+    ASSERT_EQ(CARDMount(kCardSlotA, workArea), CARDResult::Ready);
     for (int number = kFirstSaveFile; number <= kLastSaveFile; ++number) {
-        CARDInit();
-        MemCardGame entry;
-        ASSERT_EQ(saveMemCardGame(entry, saveFileName(number), {}), CardResult::Ok);
+        CARDFileInfo file;
+        CARDCreate(kCardSlotA, saveFileName(number), kCARDSectorSize, file);
+        ASSERT_EQ(CARDCommit(file), CARDResult::Ready);
+        CARDClose(file);
     }
+    CARDUnmount(kCardSlotA);
     EXPECT_EQ(boot({{35, kPADButtonB}, {40, kPADButtonA}}), 40);
 }
 
