@@ -1,0 +1,126 @@
+#include "frame/level_request.h"
+#include "frame/maths.h"
+#include "hero/aura.h"
+#include "support/test_world.h"
+#include "world/camera/game_camera.h"
+#include "world/fog_trigger.h"
+
+namespace {
+
+class GameCamera : public TestWorld {
+protected:
+    static void settle(int frames = 1500) {
+        for (int i = 0; i < frames; ++i) CameraUpdate(0);
+    }
+
+    static bool isSquare(const RwMatrix& matrix) { return std::fabs(determinant(matrix) - 1.0f) < 1e-4f; }
+};
+
+using FogTrigger = TestWorld;
+
+}  // namespace
+
+TEST_F(GameCamera, RidesBehindTheHeroAndThroughTheSkyShell) {
+    makeWorld({floorAt(-5.0f)});
+    makeHero({1.0f, 0.0f, 0.0f});
+    collideSkyAtomic = makeModel({1.0f, 0.0f, -0.1f}, wallAtZ(0.0f, 0.1f))->atomic;
+    settle();
+    EXPECT_TRUE(isNear(campos[0], {1.0f, 0.045f, -0.25f}));
+    EXPECT_TRUE(isNear(cameraMatrix().pos, campos[0]));
+    EXPECT_TRUE(isNear(camlook[0], kAxisZ));
+    EXPECT_EQ(collideSkyAtomic->flags, kAtomicCollisionTest);
+}
+
+TEST_F(GameCamera, JumpsInFrontOfAWallFadesTheHeroAndBacksOutSlowly) {
+    makeWorld({wallAtZ(-0.205f)});
+    Instance* hero = makeHero({1.0f, 0.0f, 0.0f});
+    campos[0] = {1.0f, 0.045f, -0.25f};
+    settle(1);
+    EXPECT_TRUE(isNear(campos[0], {1.0f, 0.045f, -0.19f}));
+    EXPECT_EQ(hero->alpha, 120);
+    EXPECT_EQ(aura_bri, 1.0f);
+
+    campos[0].z = -0.09f;
+    settle(1);
+    EXPECT_NEAR(campos[0].z, -0.094f, 1e-5f);
+    EXPECT_LT(aura_bri, 0.2f);
+}
+
+TEST_F(GameCamera, AvoidsOnlyTheNearestCandidateAndOnlyForOneFrame) {
+    makeWorld({floorAt(-5.0f)});
+    makeHero();
+    settle();
+    cameraAvoidObject({0.0f, 0.045f, -0.3f}, kAvoidInFront, 0.05f, 0.1f);
+    cameraAvoidWall({0.0f, 0.0f, -0.1f}, kAxisZ, 0.06f, 1.0f);
+    settle(1);
+    EXPECT_NEAR(campos[0].z, -0.2f, 1e-4f);
+    EXPECT_FALSE(cameraAvoid.active);
+
+    cameraAvoidWall({0.0f, 0.0f, -0.1f}, kAxisZ, 0.06f, 1.0f);
+    settle(1);
+    EXPECT_NEAR(campos[0].z, -0.1f, 1e-4f);
+}
+
+TEST_F(GameCamera, KeepsASoundFrameLookingStraightUpOrAtNobody) {
+    makeWorld({floorAt(-5.0f)});
+    Instance* hero = makeHero({0.0f, 2.0f, 0.0f});
+    hero->frame->matrix = {kAxisX, -kAxisZ, kAxisY, {}};
+    settle(1);
+    EXPECT_TRUE(isSquare(cameraMatrix()));
+
+    camMode[0] = kCameraWatch;
+    campos[0] = {};
+    settle();
+    EXPECT_TRUE(isNear(camlook[0], kAxisY));
+    EXPECT_TRUE(isSquare(cameraMatrix()));
+
+    del_inst(hero);
+    delete_objects();
+    camMode[0] = kCameraFollow;
+    settle(1);
+    EXPECT_EQ(campos[0], RwV3d{});
+}
+
+TEST_F(GameCamera, TakesNewDistancesEvenWithoutAController) {
+    makeHero(kAxisX);
+    gActivePads[0] = nullptr;
+    level = 1;
+    setLevelViewdist();
+    setLevelFogdist();
+    settle(1);
+    EXPECT_EQ(Scene.camera->farPlane, 7.6f);
+    EXPECT_EQ(Scene.camera->fogPlane, 2.1f);
+    EXPECT_EQ(campos[0], RwV3d{});
+}
+
+TEST_F(FogTrigger, WorksOnAfterTheHeroLeavesUntilAnotherTakesOver) {
+    const auto makeTrigger = [](float x) {
+        Instance* trigger = makeMarker(kAxisX * x);
+        trigger->bboxMax.x = 2.0f;
+        setupInst_fogTrigger(trigger->index);
+        return trigger;
+    };
+    Instance* first = makeTrigger(0.0f);
+    fogTrigger_setFog(first, 52, -1, 0, 1.0f, 5.1f, -1.0f);
+    fogTrigger_setAmb(first, 1.0f, -1.0f, -1.0f);
+    makeTrigger(5.0f);
+    viewDist = 5.0f;
+    fogDist = 3.0f;
+    runObjects();
+
+    Instance* hero = makeHero({0.9f, 0.0f, 0.0f});
+    runObjects();
+    hero->pos.x = 2.5f;
+    runObjects(9);
+    EXPECT_EQ(viewDist, 5.1f);
+    EXPECT_EQ(fogDist, 3.0f);
+    EXPECT_EQ(fogy, (FogColour{52, 50, 40}));
+    EXPECT_NEAR(amb.red, 0.516f, 1e-5f);
+
+    hero->pos.x = 5.0f;
+    runObjects(200);
+    EXPECT_NEAR(amb.red, 0.516f, 1e-5f);
+    EXPECT_EQ(viewDist, 5.1f);
+    EXPECT_EQ(fogDist, 1.0f);
+    EXPECT_EQ(fogy, FogColour{});
+}
