@@ -3,7 +3,7 @@
 #include "platform/engine/vector.h"
 
 // The volume of something that is heard in the open, such as rain or wind. It dies away over the first unit of z that
-// the hero travels under a roof: the house's doors all face along z.
+// the hero travels under a roof.
 struct OutdoorVolume {
     float volume = 0.0f;
     float lastOpenZ = 0.0f;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
-#include <ostream>
 
 #include "frame/clock.h"
 #include "frame/main_camera.h"

@@ -51,8 +51,9 @@ protected:
 }  // namespace
 
 TEST_F(Cutscene, ALabelLeadsInFollowsItsOwnKeysAndEnds) {
-    setActs("act_label: 10 Intro\n act_begin_playback: 11\n act_unlock_input: 12\n act_set_var: 7\n"
-            "act_end_playback: 14");
+    setActs(
+        "act_label: 10 Intro\n act_begin_playback: 11\n act_unlock_input: 12\n act_set_var: 7\n"
+        "act_end_playback: 14");
     setPath({{0.0f, -50.0f}, {11.0f, 8.0f}, {13.0f, 12.0f}, {14.0f, 99.0f}});
     actor->tomAnim->posTracks.emplace(1).items[0] = {11.0f, kAxisY};
     dorrelInst->flags |= kHeroFlagComet;
@@ -141,8 +142,9 @@ TEST_F(Cutscene, KeysAtOneTimeAndScriptsOfOneLineAreHarmless) {
 }
 
 TEST_F(Cutscene, CamerasCutGlideAndHandBack) {
-    setActs("act_label: 0 a\n act_begin_playback: 0\n act_cam_cut: 0 One\n act_cam_cut: 1 Two 2\n"
-            "act_cam_cut: 4 \"\" 1\n act_end_playback: 6");
+    setActs(
+        "act_label: 0 a\n act_begin_playback: 0\n act_cam_cut: 0 One\n act_cam_cut: 1 Two 2\n"
+        "act_cam_cut: 4 \"\" 1\n act_end_playback: 6");
     makeCamera("Two", {0.0f, 4.0f, 0.0f}, 2.0f);
     makeCamera("One", {0.0f, 2.0f, 0.0f}, 1.0f);
     Instance* first = actor;

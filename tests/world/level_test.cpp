@@ -160,8 +160,9 @@ TEST_F(AiTuningTable, LowerCaseNamesSetTheSpeedsThatEnemiesMoveAt) {
     scriptExe_setAICntrl(kNoSlot, "spider_probability_scuttle", 1.1f, 0.0f, 0.0f, 0.0f);
 
     Instance* spider = makeMarker();
-    EXPECT_EQ(AiSetRandomMoveSpeed(spider, SPIDER_MIN_PATROL_SPEED, SPIDER_MAX_PATROL_SPEED, SPIDER_PROBABILITY_SCUTTLE),
-              6.0f);
+    EXPECT_EQ(
+        AiSetRandomMoveSpeed(spider, SPIDER_MIN_PATROL_SPEED, SPIDER_MAX_PATROL_SPEED, SPIDER_PROBABILITY_SCUTTLE),
+        6.0f);
     EXPECT_EQ(floatDraws(), 2);
     EXPECT_TRUE(isNear(spider->vel, kAxisZ * -6.0f));
 

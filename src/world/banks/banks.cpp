@@ -40,7 +40,7 @@ void loadDialogue(SpeechLanguage language, SpeechRange range) {
     }
 }
 
-// The house has more dialogue than audio memory holds, so only the scene that is due is loaded.
+// The house is visited between the worlds; only the scene that is due is loaded.
 void loadHouseSpeech(SpeechLanguage language) {
     if (dorrelPuzzles.done == 0) {
         loadDialogue(language, kSpeechNewGame);
