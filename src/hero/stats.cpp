@@ -68,25 +68,12 @@ void runFreeze(PlayerStats& stats) {
 }  // namespace
 
 void initStats() {
-    const SaveRecord& saved = dorrelSaveData;
-    static_cast<CarriedStats&>(dorrelStats) = saved;
-    MAX_HEALTH = saved.maxHealth;
-    MAX_COMET = saved.maxComet;
-    MAX_POWER = saved.maxPower;
-
+    restoreHeroFromSaveData();
     dorrelStats.greenTimer = 0;
     dorrelStats.heldTimer = 0;
     dorrelStats.pendingDamage = kDefaultDamage;
     dorrelStats.blueTimer = 0;
     rightHand = false;
-
-    // The first row belongs to no level and the last to the house, which has no gems or chests.
-    for (int row = 1; row < kStatLevels - 1; ++row) {
-        dorrelStats.gemTaken[row] = saved.gemTaken[row];
-        dorrelStats.chestOpened[row] = saved.chestOpened[row];
-    }
-    dorrelStats.levelVisited = saved.levelVisited;
-    dorrelStats.hintsSeen = saved.hintsSeen;
 }
 
 void updateDorrelStats() {

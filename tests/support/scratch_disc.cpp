@@ -55,7 +55,7 @@ void ScratchDisc::insert(bool withCard) {
     if (!consoleStartWindowless(setup)) throw std::runtime_error("the console does not start");
 }
 
-void ScratchDisc::mount() {
-    insert();
+void ScratchDisc::mount(bool withCard) {
+    insert(withCard);
     if (!_rwDolphinFSOpen()) throw std::runtime_error("the archive does not open");
 }

@@ -25,7 +25,7 @@ public:
     void insert(bool withCard = false);
 
     // The same, and opens the archive: for tests that do not start the engine.
-    void mount();
+    void mount(bool withCard = false);
 
     std::string cardFolder() const { return root_ + "/cards"; }
 
