@@ -1,7 +1,9 @@
+#include "frame/audio/channels.h"
 #include "frame/music.h"
 #include "frame/sound.h"
 #include "frontend/quest_progress.h"
 #include "platform/console/tracks.h"
+#include "platform/console/voices.h"
 #include "support/test_world.h"
 #include "world/ambience.h"
 #include "world/music_controllers.h"
@@ -80,6 +82,19 @@ TEST_F(SoundControllers, ASoundThatDoesNotExistStillCountsDown) {
         runObjects(2);
         EXPECT_FALSE(sound);
     }
+}
+
+TEST_F(SoundControllers, DialogueDucksEveryEffectButThoseOfTheScene) {
+    const auto levelOf = [](SoundId id, float effectVolume) {
+        SOUND_VOLUME = effectVolume;
+        const Instance* sound = instanceAt(init_SoundFXCount(kBankSounds, {}, id, kFlat, 9, 1.0f, 1.0f));
+        runObjects();
+        EXPECT_EQ(SOUND_VOLUME, effectVolume);
+        return MIXGetSettings(fxVoices[sound->sound3d]).input;
+    };
+    const int full = levelOf(kSoundKnightStep1, FX_ORIGINAL_VOLUME);
+    EXPECT_LT(levelOf(kSoundKnightStep1, 0.1f), full);
+    EXPECT_EQ(levelOf(kSoundRockHit, 0.1f), full);
 }
 
 TEST_F(SoundControllers, ALoopGivesItsChannelBackOutOfRange) {

@@ -3,9 +3,13 @@
 #include <set>
 
 #include "frame/level_request.h"
+#include "frame/sound.h"
+#include "frontend/quest_progress.h"
 #include "script/particles.h"
+#include "support/scratch_disc.h"
 #include "support/test_world.h"
 #include "world/ai_tuning.h"
+#include "world/banks/banks.h"
 #include "world/banks/speech_lists.h"
 #include "world/banks/sprite_lists.h"
 #include "world/target_markers.h"
@@ -110,6 +114,48 @@ TEST(Banks, EveryListedSlotHasAFileAndEveryFileIsListed) {
     EXPECT_EQ(cries, slotsOf(kCryFiles));
     EXPECT_EQ(remarks, slotsOf(kRemarkFiles));
     EXPECT_EQ(lines, slotsOf(kSpeechFiles));
+}
+
+TEST(Banks, TheLevelTheStoryAndTheLanguageChooseTheSpeech) {
+    // The one file is unreadable, so a slot that a loader reaches ends up empty, and only the German one complains.
+    ScratchDisc disc;
+    disc.add("models/speechg/q16d1-1.adc", "noise");
+    disc.mount();
+    const auto load = [](void (*loader)()) {
+        speech.fill({.audioAddress = 1});
+        voices.fill({.audioAddress = 1});
+        testing::internal::CaptureStderr();
+        loader();
+        return testing::internal::GetCapturedStderr();
+    };
+
+    level = kFinalBattleLevel;
+    EXPECT_NE(load(loadSpeech_German).find("speechg/q16d1-1"), std::string::npos);
+    EXPECT_EQ(voices[kVoiceHintSpeed].audioAddress, 1u);
+    EXPECT_EQ(load(loadSpeech_English).find("speechg"), std::string::npos);
+    EXPECT_EQ(voices[kVoiceHintSpeed].audioAddress, 0u);
+
+    struct Visit {
+        int done;
+        std::size_t lines;
+        int last;
+    };
+    level = kHouseLevel;
+    for (const Visit& visit : {Visit{0, 29, 181},
+                               {kQuestArmour, 0, 0},
+                               {kQuestDragons, 3, 184},
+                               {kQuestDragons | kQuestJack, 3, 187},
+                               {kQuestDragons | kQuestRobot, 14, 194},
+                               {kQuestRobot | kQuestVorlak, 9, 203}}) {
+        dorrelPuzzles.done = visit.done;
+        load(loadSpeech_English);
+        std::vector<int> loaded;
+        for (int slot = 0; slot < std::ssize(speech); ++slot) {
+            if (speech[slot].audioAddress == 0) loaded.push_back(slot);
+        }
+        EXPECT_EQ(loaded.size(), visit.lines) << visit.done;
+        EXPECT_EQ(loaded.empty() ? 0 : loaded.back(), visit.last) << visit.done;
+    }
 }
 
 TEST(Banks, NoLevelLoadsTwoPicturesIntoOneSlot) {
