@@ -16,7 +16,7 @@ void throwPieces(Instance* self) {
     }
 }
 
-// In the final battle it is pillars that break first, then the ice far overhead.
+// Once the dome has fallen the fight ranges wide, and the crash has to carry much farther.
 void playArenaCrash(const RwV3d& pos) {
     if (dorrelPuzzles.finalBattlePhase < 1) {
         init_SoundFXCount(kBankSounds, pos, kSoundPillarBreak, kPositional, 161, 1.0f, 2.0f);

@@ -21,7 +21,7 @@ struct Puff {
     float speed;
 };
 
-// Puffs roll outward as the camera sees them: clockwise on the right, the other way on the left.
+// Puffs roll outward as the camera sees them: those on its left one way, those on its right the other.
 float spinOf(const RwV3d& centre, const RwV3d& puff) {
     const RwV3d toCamera = unit(horizontal(cameraPosition() - centre));
     const RwV3d toPuff = unit(horizontal(puff - centre));

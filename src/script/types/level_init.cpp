@@ -62,7 +62,7 @@ void loadTexts() {
     reloadMessages(g_memCardMsg, kCardMessageFiles);
 }
 
-// Nothing may be read from the disc while the level is being played.
+// So that a counter can appear in mid-play without a read from the disc.
 void preloadHUDCounters(const LevelDressing* dressing) {
     g_objTOC_loadDffByName("sblast_hud_icon");
     if (!dressing) return;
