@@ -51,6 +51,7 @@ Options parseOptions(int argc, char** argv) {
 void consolePowerOn(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     if (!insertDisc(options.disc)) std::exit(EXIT_FAILURE);
+    setDrawing(true);
     if (!openWindow(options.fullScreen ? WindowKind::FullScreen : WindowKind::Resizable)) std::exit(EXIT_FAILURE);
 
     machine.windowed = true;

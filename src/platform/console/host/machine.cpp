@@ -41,7 +41,7 @@ bool consoleStartWindowless(const WindowlessSetup& setup) {
     machine.hostFolder = setup.hostFolder;
     if (!setup.discFolder.empty() && !insertDisc(setup.discFolder)) return false;
     if (setup.makeCard) makeFirstCard();
-    if (!setup.draw) closeWindow();
+    setDrawing(setup.draw);
     return !setup.draw || videoHasOpenGl() || openWindow(WindowKind::Offscreen);
 }
 

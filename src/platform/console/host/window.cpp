@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* kTitle = "Dorrel: Lantern Crossings";
 constexpr PictureSize kRoomySize{960, 720};  // for a desktop that can hold it
+constexpr int kTitleBarRoom = 64;
 
 struct Target {
     GLuint framebuffer = 0;
@@ -24,6 +25,7 @@ struct Target {
 SDL_Window* window = nullptr;
 SDL_GLContext context = nullptr;
 bool offscreen = false;
+bool drawing = true;
 
 Target picture;
 GLuint pictureDepth = 0;
@@ -121,11 +123,21 @@ bool hasDisplay() {
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
+// A renderer that runs on the processor pays for every pixel, so it starts at the console's own size.
 PictureSize firstWindowSize() {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe")) return kScreenSize;
     SDL_Rect desktop{};
-    const bool roomy = !offscreen && SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.w > kRoomySize.width &&
-                       desktop.h > kRoomySize.height + 64;
-    return roomy ? kRoomySize : kScreenSize;
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    return desktop.w > kRoomySize.width && desktop.h > kRoomySize.height + kTitleBarRoom ? kRoomySize : kScreenSize;
+}
+
+void showWindow() {
+    const PictureSize size = firstWindowSize();
+    SDL_SetWindowSize(window, size.width, size.height);
+    SDL_SetWindowMinimumSize(window, kScreenSize.width / 2, kScreenSize.height / 2);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(window);
 }
 
 void createWindow() {
@@ -136,10 +148,9 @@ void createWindow() {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the picture has its own
-    const PictureSize size = firstWindowSize();
-    const Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                              SDL_WINDOW_OPENGL | flags);
+    window =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenSize.width, kScreenSize.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window) context = SDL_GL_CreateContext(window);
 }
 
@@ -154,7 +165,7 @@ bool openWindow(WindowKind kind) {
 
     createWindow();
     if (!context) return fail("cannot start OpenGL 3.3", SDL_GetError());
-    SDL_SetWindowMinimumSize(window, kScreenSize.width / 2, kScreenSize.height / 2);
+    if (!offscreen) showWindow();
     SDL_GL_SetSwapInterval(0);  // the console keeps its own 60 Hz, whatever the monitor's rate
     SDL_StopTextInput();
     if (kind == WindowKind::FullScreen) setFullScreen(true);
@@ -175,7 +186,9 @@ void closeWindow() {
     pictureSize = kScreenSize;
 }
 
-bool videoHasOpenGl() { return context != nullptr; }
+void setDrawing(bool on) { drawing = on; }
+
+bool videoHasOpenGl() { return context && drawing; }
 PictureSize videoPictureSize() { return pictureSize; }
 
 PictureSize fitPicture(int windowWidth, int windowHeight) {
@@ -195,13 +208,13 @@ void paintPicture(std::span<const std::uint8_t> rgba) {
 }
 
 void blackenPicture() {
-    if (!context) return;
+    if (!videoHasOpenGl()) return;
     const PlainState plain;
     clearToBlack();
 }
 
 void presentPicture() {
-    if (!context) return;
+    if (!videoHasOpenGl()) return;
     if (offscreen) return glFlush();
 
     const PlainState plain;
@@ -229,7 +242,7 @@ bool pumpWindow() {
 }
 
 Screenshot consoleReadPicture() {
-    if (!context) return {};
+    if (!videoHasOpenGl()) return {};
     const auto [width, height] = pictureSize;
     std::vector<std::uint8_t> rgba(4 * width * height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());

@@ -14,6 +14,9 @@ enum class WindowKind { Offscreen, Resizable, FullScreen };
 bool openWindow(WindowKind kind);
 void closeWindow();
 
+// Off, the context is put aside but kept: a graphics driver does not take well to being unloaded and loaded again.
+void setDrawing(bool on);
+
 // The largest 4:3 picture that fits.
 PictureSize fitPicture(int windowWidth, int windowHeight);
 
