@@ -1,6 +1,7 @@
 // The save record, its file, the card layer and the two card screens.
 #include <fstream>
 
+#include "drive/driver.h"
 #include "frame/sound.h"
 #include "frontend/front_end_fixture.h"
 #include "frontend/quest_progress.h"
@@ -8,6 +9,7 @@
 #include "frontend/save/save_summary.h"
 #include "frontend/screens/card_message.h"
 #include "frontend/settings.h"
+#include "frontend/text.h"
 #include "platform/console/windowless.h"
 #include "platform/report.h"
 
@@ -314,6 +316,19 @@ TEST_F(Saves, ALoadThatHasBeenReadStandsEvenIfTheCardIsPulled) {
     EXPECT_EQ(g_levelChanged, 1);
     EXPECT_EQ(dorrelStats.lives, 9);
     EXPECT_EQ(dorrelSaveData.gemCounter, 0);
+}
+
+TEST(CardMessages, OnTheSampleDiscFitTheirBox) {
+    Driver driver;
+    ASSERT_TRUE(driver.title());
+    reloadCardMessages();
+    ASSERT_EQ(g_memCardMsg.numLines(), 37);
+    for (int number = 0; number < 37; ++number) {
+        const std::string text = substitute(cardMessageText(number), {'A'});
+        const bool aboveAnswers = (number >= 20 && number <= 22) || number == 32 || number == 36;
+        EXPECT_EQ(text.find(':'), text.size() - 1) << number;
+        EXPECT_LE(std::ssize(wrapText(text, 50, 9)), aboveAnswers ? 2 : 5) << number;
+    }
 }
 
 using SavesWithoutPictures = FrontEnd;

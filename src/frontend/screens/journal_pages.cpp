@@ -1,5 +1,6 @@
 #include "frontend/screens/journal_pages.h"
 
+#include "frame/level_request.h"
 #include "frontend/level_titles.h"
 #include "frontend/quest_progress.h"
 #include "frontend/text.h"
@@ -84,38 +85,38 @@ using Q = QuestProgress;
 constexpr int kKeyQuests = kQuestArmour | kQuestArchers | kQuestGold | kQuestTower;
 
 constexpr PageLayout kPages[kJournalPages] = {
-    {16, 0, {{&kDoor, kAlways, &Q::houseStage, kLastHouseStage}}},
-    {1,
+    {kHouseLevel, 0, {{&kDoor, kAlways, &Q::houseStage, kLastHouseStage}}},
+    {kKnightsLevel,
      414,
      {{&kArmour, onceGiven(kQuestArmour), &Q::armourPieces, kArmourPiecesGoal},
       {&kArchers, onceGiven(kQuestArchers), &Q::archersDefeated, kArchersGoal},
       {&kDragonKeys, onceDone(kKeyQuests), &Q::medievalQuestsDone, kMedievalQuestsGoal}}},
-    {2,
+    {kJesterLevel,
      322,
      {{&kGold, onceGiven(kQuestGold), &Q::goldCoins, kGoldCoinsGoal},
       {&kSword, onceGiven(kQuestSword), &Q::swordRockPieces, kSwordRockPiecesGoal}}},
-    {3, 101, {{&kOrbs, onceGiven(kQuestTower), &Q::orbGemsDestroyed, kOrbGemsGoal}}},
-    {4, 369, {{&kKeys, onceGiven(kQuestKingKeys), &Q::kingKeys, kKingKeysGoal}}},
-    {5, 0, {{&kDragon, kAlways, &Q::dragonsDefeated, kDragonsGoal}}},
-    {6,
+    {kTowerLevel, 101, {{&kOrbs, onceGiven(kQuestTower), &Q::orbGemsDestroyed, kOrbGemsGoal}}},
+    {kThievesLevel, 369, {{&kKeys, onceGiven(kQuestKingKeys), &Q::kingKeys, kKingKeysGoal}}},
+    {kDragonsLevel, 0, {{&kDragon, kAlways, &Q::dragonsDefeated, kDragonsGoal}}},
+    {kFairgroundLevel,
      343,
      {{&kCannon, onceGiven(kQuestCannon), &Q::carnivalPiecesFound, kCarnivalPiecesGoal},
       {&kTicket, onceDone(kQuestCannon | kQuestRingRace3), &Q::carnivalQuestsDone, kCarnivalQuestsGoal}}},
-    {11, 145, {{&kRingRace, onceGiven(kQuestRingRace1), &Q::ringContestState, kRingRacesGoal}}},
-    {8, 0, {deed(kBrodun, onceGiven(kQuestJack), kQuestJack)}},
-    {12,
+    {kBigTopLevel, 145, {{&kRingRace, onceGiven(kQuestRingRace1), &Q::ringContestState, kRingRacesGoal}}},
+    {kJackLevel, 0, {deed(kBrodun, onceGiven(kQuestJack), kQuestJack)}},
+    {kDynamoLevel,
      337,
      {{&kFactory, onceGiven(kQuestFactoryPower), &Q::factoryPowerOn, 1},
       {&kKeyCards, onceDone(kQuestFactoryPower | kQuestRobotKeys), &Q::factoryQuestsDone, kFactoryQuestsGoal}}},
-    {13, 311, {deed(kGiantRobot, kAlways, kQuestRobotKeys)}},
-    {14, 0, {deed(kEvilRobot, kAlways, kQuestRobot)}},
-    {7, 0, {deed(kShip, kAlways, kQuestShip)}},
-    {10, 0, {{&kSeals, onceGiven(kQuestSeals), &Q::sealsBroken, kSealsGoal}}},
-    {9,
+    {kRobotKeysLevel, 311, {deed(kGiantRobot, kAlways, kQuestRobotKeys)}},
+    {kRobotBossLevel, 0, {deed(kEvilRobot, kAlways, kQuestRobot)}},
+    {kShipLevel, 0, {deed(kShip, kAlways, kQuestShip)}},
+    {kCastleLevel, 0, {{&kSeals, onceGiven(kQuestSeals), &Q::sealsBroken, kSealsGoal}}},
+    {kSpiritTestsLevel,
      0,
      {deed(kGuardian, onceGiven(kQuestSpiritTests), kQuestSpiritTests),
       {&kTests, onceGiven(kQuestSpiritTests), &Q::spiritTestsPassed, kSpiritTestsGoal}}},
-    {15, 0, {deed(kVorlak, kAlways, kQuestVorlak)}},
+    {kFinalBattleLevel, 0, {deed(kVorlak, kAlways, kQuestVorlak)}},
 };
 
 std::string countLine(const Localized& label, int count, int goal) {

@@ -35,7 +35,7 @@ constexpr Localized kAreYouSure{"ARE YOU SURE?", "TU ES SUR ?", "BIST DU SICHER?
 
 // Where EXIT LEVEL leads from each level: to its world's first level, and from there home.
 constexpr int kExitLevels[] = {0, 16, 1, 1, 1, 1, 16, 16, 6, 16, 16, 6, 16, 12, 12, 16};
-constexpr int kBossLevels[] = {5, 8, 14, kFinalBattleLevel};
+constexpr int kBossLevels[] = {kDragonsLevel, kJackLevel, kRobotBossLevel, kFinalBattleLevel};
 
 int cursor = kRowContinue;
 bool normalMenu = true;  // the list is shown, not the question
