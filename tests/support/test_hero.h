@@ -16,6 +16,7 @@ protected:
     static constexpr int kBones = 58;
 
     TestHero() {
+        g_objTOC.reserve(kMaxInstances);  // instances point into their types' entries
         makeWorld({floorAt(-5.0f), wallAtZ(-5.0f)});
         floorY = -10.0f;
         level = kKnightsLevel;
