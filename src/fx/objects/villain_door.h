@@ -1,4 +1,4 @@
-// The two panels of the villain's door.
+// The two panels of the villain's door, which slide apart along the world's x axis and then go.
 #pragma once
 
 struct Instance;

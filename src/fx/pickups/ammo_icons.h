@@ -1,7 +1,13 @@
-// The HUD's icons for the kinds of shot.
+// The HUD's icons for the kinds of shot: small live objects, of which only the selected one shows, each with a
+// highlight behind it while there is ammunition.
 #pragma once
 
 #include "script/instance.h"
+
+// Null until the HUD is first drawn in a level.
+inline Instance* normalSBlastIcon = nullptr;
+inline Instance* fireSBlastIcon = nullptr;
+inline Instance* iceSBlastIcon = nullptr;
 
 // Whether the render pass prints the count beside the icon.
 inline bool DRAWFIRESHOTAMMO = false;
