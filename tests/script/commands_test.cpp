@@ -3,6 +3,7 @@
 
 #include "frontend/dialogue.h"
 #include "frontend/save/save_record.h"
+#include "hero/hero.h"
 #include "platform/engine/frame.h"
 #include "script/commands/command_table.h"
 #include "script/generic/base_object.h"
@@ -215,13 +216,39 @@ TEST_F(Commands, SurviveAScriptOfNonsense) {
     open(std::string(kCameraTypes) + "\ndefine_obj: dust sparts none");
     g_AIPath_init(3);
     g_AIScriptPath_init(3);
-    const std::string_view words[] = {"0",    "1",     "3",        "-1",       "40",       "255",         "70000",
-                                      "1e30", "true",  "shoot_me", "in_range", "\"\"",     "2147483647",  "-2147483648",
-                                      "dust", "panel", "tomCam",   "objBase",  "bpSystem", "ak_type_tcb", "thetop"};
+    const std::string_view words[] = {"0",
+                                      "1",
+                                      "3",
+                                      "-1",
+                                      "40",
+                                      "255",
+                                      "70000",
+                                      "1e30",
+                                      "true",
+                                      "shoot_me",
+                                      "in_range",
+                                      "\"\"",
+                                      "2147483647",
+                                      "-2147483648",
+                                      "dust",
+                                      "panel",
+                                      "tomCam",
+                                      "objBase",
+                                      "bpSystem",
+                                      "ak_type_tcb",
+                                      "thetop",
+                                      "nodraw",
+                                      "fogTrigger",
+                                      "torchSound",
+                                      "posTriggerSound",
+                                      "flatsky",
+                                      "baseHudCounter",
+                                      "ball"};
     std::minstd_rand random;
     const auto anyWord = [&] { return ' ' + std::string(words[random() % std::size(words)]); };
 
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < 150; ++round) {
+        placeHero({0, 1, 0});
         std::string script;
         for (int line = 0; line < 400; ++line) {
             if (line % 20 == 0) script += std::string("begin_obj: ") + std::string(words[14 + random() % 3]) + '\n';
@@ -234,6 +261,7 @@ TEST_F(Commands, SurviveAScriptOfNonsense) {
         }
         runScript(script);
         runFrames(3);
+        dorrelInst = nullptr;
         for (Instance* each : listedObjects()) del_inst(each);
         runFrames(2);
         ASSERT_EQ(numinst, 0);

@@ -85,7 +85,11 @@ bool scriptExe_setScaleTrack(Command& command, ScaleTrack& track) {
     return popNumbers(command, track.axis);
 }
 
-void scriptExe_createAnimation(Command& command) { tomAnim_create(command.self); }
+// Keyframes are freed when deletion is requested, so an object that is already on its way out gets none.
+void scriptExe_createAnimation(Command& command) {
+    if (!isAlive(command.self)) return command.refuse();
+    tomAnim_create(command.self);
+}
 
 template <auto Channel>
 void createChannel(Command& command) {
