@@ -8,7 +8,7 @@ using namespace kit;
 namespace {
 
 // He is added to what lies behind him, so his colours are deeper here than they come out.
-constexpr int kWisp = 0xb4d4ff, kTail = 0x7fa8f8, kCap = 0x2878e8, kCapBand = 0xffd860, kScarf = 0xff5424;
+constexpr int kWisp = 0x84b4f4, kTail = 0x5880f0, kCap = 0x2878e8, kCapBand = 0xffd860, kScarf = 0xff5424;
 constexpr int kCrook = 0xd88c38, kPupil = 0x0c0820;
 
 constexpr Vec kHeadCentre{0, 0.029, 0};
@@ -151,7 +151,7 @@ Rig dorrelRig() {
     rig.aim("crown", {-90, 0, 0}).aim("handL", {0, 0, 180}).aim("carry", {180, 0, 0});
 
     // The camera looks over him at a height of 0.045.
-    return rig.move({0, -0.012, 0});
+    return rig.move({0, -0.008, 0});
 }
 
 RECIPE(dorrel) {

@@ -39,7 +39,7 @@ Motion tipped(float pitch, float roll) {
 Motion flying(float pitch, float roll = 0, int cycles = 1) {
     return tipped(pitch, roll) + bob("hips", {0, 0.012, 0}, cycles) + swing("hips", {0, 0, 3}, cycles, 0.25) +
            hold("tail2", {-14, 0, 0}) + hold("tail3", {-18, 0, 0}) + hold("cap2", {35, 0, 0}) +
-           hold("scarfA", {28, 0, 0}) + hold("scarfB", {22, 0, 0}) + trailing(cycles, 1.3);
+           hold("scarfA", {2, 0, -14}) + hold("scarfB", {-4, 0, 8}) + trailing(cycles, 1.3);
 }
 
 Motion wings(int cycles = 1) {
