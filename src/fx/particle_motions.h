@@ -10,6 +10,7 @@ struct DriftingParticle {
 };
 
 // Each fades its particles and deletes the pool once they have gone.
+void bouncePartCode(Instance* pool);
 void randPartMoveCode(Instance* pool);
 void dispersePartCode(Instance* pool);
 
@@ -18,6 +19,12 @@ void setupRandPartDirec(Instance* pool, int brightness, float spread);
 
 // Colour codes of a splash. The gems' are their values; any other code is white.
 inline constexpr int kSplashMixed = 0;
+inline constexpr int kSplashGreen = 1;
+inline constexpr int kSplashAzure = 2;
+inline constexpr int kSplashRed = 5;
+inline constexpr int kSplashYellow = 10;
+inline constexpr int kSplashBlue = 100;
+inline constexpr int kSplashWhite = -1;
 
 // Makes a burst of sprites that fly apart and fade.
 void splashPartCode(const RwV3d& position, int count, RwTexture* texture, int colourCode);

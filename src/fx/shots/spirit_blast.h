@@ -18,10 +18,22 @@ inline constexpr std::uint32_t kShotBounceBit = 0x20000000;
 
 enum class BurstState { Flying = 0, Bursting = 1, Flash = 456 };
 
+// A blast does no damage itself: a victim finds it with hitByDorrelWeapons, and it bursts once it has a hit link.
 struct SpiritBlast {
+    RwV3d centre;  // where it will be in the next frame
+    float sparkSpeed = 0.0f;
     RwV3d velocity;
-    std::uint32_t shotType = 0;  // the whole shot word
     BurstState burstState = BurstState::Flying;
+    int flightFrames = 0;
+    RwFrame* handFrame = nullptr;  // the shooter's
+    bool released = false;
+    InstanceRef shooter;
+    InstanceRef ribbon;
+    std::uint32_t shotType = 0;  // the whole shot word
+    InstanceRef homingTarget;
+    int bouncesLeft = 0;
+    InstanceRef model;
+    int bulletSlot = -1;  // in plyrBullet
 
     ShotType type() const { return static_cast<ShotType>(shotType & 0xFF); }
 };
@@ -31,8 +43,10 @@ inline bool gShotFired = false;
 inline RwV3d gShootFrom;
 inline RwV3d gShootAt;
 
+// Without a hand it leaves from the shooter's position. Nothing is fired while plyrBullet is full.
 void create_spirit_blast_inst(Instance* shooter, RwFrame* handFrame, std::uint32_t shotWord);
-void spiritBlastCode(Instance* blast);
+void spiritBlastCode(Instance* self);
+void spiritBlastDestroyCode(Instance* self);
 
 // The homing target in clear view that is nearest to the middle of the cone; null when there is none.
 Instance* getTarget(Instance* shooter, const RwV3d& direction, float coneDegrees, float maxDistance);
