@@ -103,6 +103,7 @@ public:
         add(Image(std::max(image.width(), 96) + 4, image.height() + 20, kBackground).stamp(image, 2, 2), nameIn(path));
     }
 
+    std::vector<std::string> scripts(std::string_view) const override { return {}; }
     void file(const std::string&, Bytes) override {}
     void scatter(const std::string&, const std::string&, const Path&) override {}
 

@@ -32,6 +32,16 @@ Mesh cornerMarks(const Bounds& bounds) {
 // What one recipe makes.
 class Output final : public Disc {
 public:
+    explicit Output(const Files& scripts) : scripts_(&scripts) {}
+
+    std::vector<std::string> scripts(std::string_view ending) const override {
+        std::vector<std::string> texts;
+        for (const auto& [path, contents] : *scripts_) {
+            if (path.ends_with(ending)) texts.push_back(toText(contents));
+        }
+        return texts;
+    }
+
     void model(const std::string& path, const Mesh& mesh) override { file(path, encodeModel(mesh, Shading::Lit)); }
     void model(const std::string& path, const Rig& rig) override { file(path, encodeModel(rig)); }
 
@@ -66,10 +76,13 @@ public:
     std::vector<std::pair<std::string, Bytes>> files;
     std::map<std::string, std::string> additions;
     std::string error;
+
+private:
+    const Files* scripts_;
 };
 
-std::vector<Output> runAll(const std::vector<Recipe>& recipes) {
-    std::vector<Output> outputs(recipes.size());
+std::vector<Output> runAll(const std::vector<Recipe>& recipes, const Files& scripts) {
+    std::vector<Output> outputs(recipes.size(), Output(scripts));
     std::atomic<size_t> next = 0;
     const auto work = [&] {
         for (size_t i = next++; i < recipes.size(); i = next++) {
@@ -106,7 +119,7 @@ Files makeDisc(const Files& scripts, std::span<const Recipe> recipes) {
     std::ranges::stable_sort(sorted, [](const Recipe& a, const Recipe& b) { return std::strcmp(a.name, b.name) < 0; });
 
     Files disc = prepareScripts(scripts);
-    std::vector<Output> outputs = runAll(sorted);
+    std::vector<Output> outputs = runAll(sorted, disc);
     for (size_t i = 0; i < sorted.size(); ++i) collect(disc, outputs[i], sorted[i].name);
     return disc;
 }

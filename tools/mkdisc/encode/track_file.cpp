@@ -70,9 +70,12 @@ Block channelBlock(std::span<const std::int16_t> samples, std::size_t first) {
 Bytes encodeTrackFile(std::span<const std::int16_t> samples) {
     ByteWriter out;
     Attempt left, right;
+    bool mono = true;  // so far: one encoding then serves both channels
     for (std::size_t start = 0; start < samples.size(); start += 2 * kStreamBlockPairs) {
-        left = encodeBlock(channelBlock(samples, start), left.after);
-        right = encodeBlock(channelBlock(samples, start + 1), right.after);
+        const Block leftBlock = channelBlock(samples, start), rightBlock = channelBlock(samples, start + 1);
+        mono = mono && leftBlock == rightBlock;
+        left = encodeBlock(leftBlock, left.after);
+        right = mono ? left : encodeBlock(rightBlock, right.after);
         for (const int header : {left.header, right.header, left.header, right.header}) {
             out.u8(static_cast<std::uint8_t>(header));
         }

@@ -35,6 +35,9 @@ public:
 
     // Adds a plain block for each place (in world coordinates) to the end of a placement script: gem trails.
     virtual void scatter(const std::string& script, const std::string& type, const Path& places) = 0;
+
+    // The text of every hand-written script whose name ends so.
+    virtual std::vector<std::string> scripts(std::string_view ending) const = 0;
 };
 
 struct Recipe {
