@@ -8,3 +8,7 @@
 // The credits spell it out to a player who finishes with 100 %.
 inline constexpr std::array kBookcaseSequence{kDamagePlainShot,   kDamageFireShot, kDamageIceShot, kDamagePlainShot,
                                               kDamageChargedShot, kDamageIceShot,  kDamageFireShot};
+
+// It slides straight away from the newest object of the type "bookcase" nearby, by the distance between the two.
+void instSetup_bookcase(int slot);
+void bookcaseCode(Instance* self);
