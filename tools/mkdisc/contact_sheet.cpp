@@ -84,7 +84,7 @@ public:
     void model(const std::string& path, const Rig& rig) override { model(path, rig.mesh()); }
 
     void scenery(const std::string& path, const Mesh& mesh, const Lighting& lighting) override {
-        show(nameIn(path), baked(mesh, lighting), Shading::Baked);
+        show(nameIn(path), baked(mesh, unshadowed(lighting)), Shading::Baked);
     }
 
     void world(const std::string& path, const Mesh& mesh, const Lighting& lighting) override {

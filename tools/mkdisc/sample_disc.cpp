@@ -46,9 +46,7 @@ public:
     void model(const std::string& path, const Rig& rig) override { file(path, encodeModel(rig)); }
 
     void scenery(const std::string& path, const Mesh& mesh, const Lighting& lighting) override {
-        Lighting plain = lighting;
-        plain.detail = 0;
-        file(path, encodeModel(baked(mesh, plain), Shading::Baked));
+        file(path, encodeModel(baked(mesh, unshadowed(lighting)), Shading::Baked));
     }
 
     void world(const std::string& path, const Mesh& mesh, const Lighting& lighting) override {

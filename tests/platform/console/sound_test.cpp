@@ -150,8 +150,8 @@ protected:
 TEST_F(Tracks, DecodeAsFfmpegDoesAndEndWithTheFile) {
     queueTrack(48000);
     const Recording sound = listen(60);
-    EXPECT_THAT(std::span(sound.left).subspan(1000, 3), testing::ElementsAre(13861, 14312, 14711));
-    EXPECT_THAT(std::span(sound.right).subspan(1000, 3), testing::ElementsAre(-6920, -6338, -5670));
+    EXPECT_THAT(std::span(sound.left).subspan(1000, 3), testing::ElementsAre(13824, 14286, 14694));
+    EXPECT_THAT(std::span(sound.right).subspan(1000, 3), testing::ElementsAre(-6908, -6318, -5677));
     EXPECT_NEAR(frequency(sound.left), 440, 1);
     EXPECT_NEAR(frequency(sound.right), 1000, 1);
     listen(1);

@@ -14,47 +14,45 @@ using Block = std::array<std::int32_t, kStreamBlockPairs>;  // one channel, with
 
 struct Attempt {
     int header = 0;
-    std::array<int, kStreamBlockPairs> nibbles{};
+    std::array<std::int8_t, kStreamBlockPairs> nibbles{};
     StreamDecoder after;
-    std::int64_t error = 0;
 };
 
 // A nibble's step is 1 << stepBits().
 constexpr int stepBits(int shift) { return kFinestShift - shift + kStreamFractionBits; }
 
-Attempt attempt(const Block& block, const StreamDecoder& decoder, int filter, int shift) {
-    Attempt result{.header = filter << 4 | shift, .after = decoder};
-    const int bits = stepBits(shift);
+Attempt attempt(const Block& block, StreamDecoder decoder, int filter, int shift) {
+    Attempt result;
+    const int header = filter << 4 | shift, bits = stepBits(shift);
     for (int i = 0; i < kStreamBlockPairs; ++i) {
-        const std::int32_t residue = block[i] - result.after.predict(result.header);
-        result.nibbles[i] = std::clamp((residue + (1 << (bits - 1))) >> bits, -8, 7);
-        result.after.decode(result.header, result.nibbles[i]);
-        const std::int64_t miss = block[i] - result.after.history1;
-        result.error += miss * miss;
+        const int nibble = std::clamp((block[i] - decoder.predict(header) + (1 << (bits - 1))) >> bits, -8, 7);
+        decoder.decode(header, nibble);
+        result.nibbles[i] = static_cast<std::int8_t>(nibble);
     }
+    result.header = header;
+    result.after = decoder;
     return result;
 }
 
-std::int32_t peakResidue(const Block& block, StreamDecoder decoder, int filter) {
-    std::int32_t peak = 0;
-    for (const std::int32_t sample : block) {
-        peak = std::max(peak, std::abs(sample - decoder.predict(filter << 4)));
-        decoder = {sample, decoder.history1};
+// Every second sample is enough to tell, given the headroom that the step is chosen with.
+std::int32_t peakResidue(const Block& block, const StreamDecoder& decoder, int filter) {
+    std::int32_t peak = std::abs(block[0] - decoder.predict(filter << 4));
+    for (int i = 3; i < kStreamBlockPairs; i += 2) {
+        peak = std::max(peak, std::abs(block[i] - StreamDecoder{block[i - 1], block[i - 2]}.predict(filter << 4)));
     }
     return peak;
 }
 
-// Takes the filter that leaves the least to encode, at the finest step that holds it or at the next coarser.
+// Takes the filter that leaves the least to encode, at the finest step that holds it with room to spare.
 Attempt encodeBlock(const Block& block, const StreamDecoder& decoder) {
-    std::array<std::int32_t, kStreamFilters> peaks{};
-    for (int filter = 0; filter < kStreamFilters; ++filter) peaks[filter] = peakResidue(block, decoder, filter);
+    const std::array<std::int32_t, kStreamFilters> peaks{peakResidue(block, decoder, 0), peakResidue(block, decoder, 1),
+                                                         peakResidue(block, decoder, 2),
+                                                         peakResidue(block, decoder, 3)};
     const int filter = static_cast<int>(std::ranges::min_element(peaks) - peaks.begin());
 
     int shift = kFinestShift;
-    while (shift > 0 && peaks[filter] > 8 << stepBits(shift)) --shift;
-    const Attempt fine = attempt(block, decoder, filter, shift);
-    const Attempt coarse = attempt(block, decoder, filter, std::max(shift - 1, 0));
-    return coarse.error < fine.error ? coarse : fine;
+    while (shift > 0 && peaks[filter] > 6 << stepBits(shift)) --shift;
+    return attempt(block, decoder, filter, shift);
 }
 
 Block channelBlock(std::span<const std::int16_t> samples, std::size_t first) {

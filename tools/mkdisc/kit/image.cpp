@@ -120,7 +120,7 @@ Image& Image::stamp(const Image& other, int left, int top) {
 }
 
 Image& Image::text(std::string_view words, Vec2 position, float size, const Ink& ink, const TextStyle& style) {
-    const Lettering letters{words, style.font, toPixels(size), style.maxWidth * float(width_)};
+    const Lettering letters{words, style.font, toPixels(size), style.stretch, style.maxWidth * float(width_)};
     const Vec2 start = toPixels(position) + Vec2{-letters.width() * style.anchor, toPixels(size) / 2};
     const auto pass = [&](float thickening, const Ink& passInk) {
         letters.draw(start, thickening, [&](int x, int y, float coverage) { paintPixel(x, y, passInk, coverage); });

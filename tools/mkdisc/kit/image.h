@@ -28,7 +28,8 @@ struct TextStyle {
     float maxWidth = 1.0f;  // longer text is squeezed
     float outline = 0.0f;   // width of a border around the letters
     Colour outlineColour = 0x000000;
-    float anchor = 0.5f;  // 0 starts the text at the position, 0.5 centres it there, 1 ends it there
+    float anchor = 0.5f;   // 0 starts the text at the position, 0.5 centres it there, 1 ends it there
+    float stretch = 1.0f;  // of the letters' width
 };
 
 class Image {

@@ -57,12 +57,12 @@ void plotSpans(int y, int count, const FT_Span* spans, void* plot) {
 
 }  // namespace
 
-Lettering::Lettering(std::string_view utf8, Font font, float capitalHeight, float maxWidth)
+Lettering::Lettering(std::string_view utf8, Font font, float capitalHeight, float stretch, float maxWidth)
     : letters_(mkdisc::decodeUtf8(utf8)), font_(font) {
     float advance = 0;
     for (const char32_t letter : letters_) advance += float(faces().load(font, letter)->advance.x);
     scale_.y = capitalHeight / kCapitalHeight;
-    scale_.x = std::min(scale_.y, maxWidth / std::max(advance, 1.0f));
+    scale_.x = std::min(scale_.y * stretch, maxWidth / std::max(advance, 1.0f));
     width_ = advance * scale_.x;
 }
 

@@ -10,7 +10,7 @@ namespace kit {
 class Lettering {
 public:
     // Sizes are pixels. Text wider than `maxWidth` is squeezed to it.
-    Lettering(std::string_view utf8, Font font, float capitalHeight, float maxWidth);
+    Lettering(std::string_view utf8, Font font, float capitalHeight, float stretch, float maxWidth);
 
     float width() const { return width_; }
 

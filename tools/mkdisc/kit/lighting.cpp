@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <queue>
 #include <unordered_map>
+#include <utility>
 
 #include "mkdisc/kit/occluders.h"
 
@@ -11,7 +13,6 @@ namespace kit {
 namespace {
 
 constexpr int kCornerRays = 5;
-constexpr float kCornerDarkness = 0.5f;
 constexpr float kLampHousing = 0.14f;  // what is this near a lamp does not shade it
 constexpr float kShortestEdge = 0.22f;
 
@@ -48,11 +49,12 @@ public:
 
 private:
     float openness(const Vec& from, const Vec& normal) const {
+        if (lighting_.corners == 0) return 1;
         static const Path kRays = circle({0, 0.55, 0}, 0.83f, kCornerRays);
         const Transform surface = Transform::upAlong(normal);
         int blocked = 0;
         for (const Vec& ray : kRays) blocked += occluders_.block(from, surface.vector(ray) * cornerReach_);
-        return 1 - kCornerDarkness * float(blocked) / kCornerRays;
+        return 1 - lighting_.corners * float(blocked) / kCornerRays;
     }
 
     float sunshine(const Vec& from, const Vec& normal) const {
@@ -69,7 +71,7 @@ private:
         const float light = 0.95f * near * mix(near, 1, 0.3f) * saturate(0.55f + 0.6f * dot(normal, toLamp));
         const bool hidden =
             light > 0.02f && distance > kLampHousing && occluders_.block(from, toLamp * (distance - kLampHousing));
-        return hidden ? light * 0.2f : light;
+        return hidden ? light * 0.3f : light;
     }
 
     const Lighting& lighting_;
@@ -108,9 +110,7 @@ public:
         while (budget > 0 && !worst_.empty()) {
             const EdgeKey edge = worst_.top().second;
             worst_.pop();
-            const std::vector<Face> faces = facesAlong_[edge];
-            Middles middles;
-            for (const Face& face : faces) budget -= halve(face, edge, middles);
+            budget -= split(edge);
         }
     }
 
@@ -130,6 +130,31 @@ private:
             return (h ^ h >> 29) * 0xBF58476D1CE4E5B9;
         };
         return hash(a) + hash(b);
+    }
+
+    // The face's longest edge, if it has the given one and that is much shorter.
+    std::optional<EdgeKey> longerEdge(Face face, EdgeKey edge) const {
+        const Piece& piece = mesh_.pieces[face.piece];
+        const auto corner = [&](int i) { return piece.vertices[piece.triangles[face.triangle][i % 3]].pos; };
+        const auto length = [&](int i) { return distanceSquared(corner(i), corner(i + 1)); };
+        const int longest = std::ranges::max({0, 1, 2}, {}, length);
+        for (int i = 0; i < 3; ++i) {
+            if (length(longest) > 1.2f * length(i) && keyOf(corner(i), corner(i + 1)) == edge)
+                return keyOf(corner(longest), corner(longest + 1));
+        }
+        return {};
+    }
+
+    // Longer edges next to it go first, since slivers would show as streaks. Returns the triangles added.
+    int split(EdgeKey edge) {
+        int added = 0;
+        std::vector<Face>& faces = facesAlong_[edge];
+        for (size_t i = 0; i < faces.size(); ++i) {
+            if (const auto longer = longerEdge(faces[i], edge)) added += split(*longer);
+        }
+        Middles middles;
+        for (const Face& face : std::exchange(faces, {})) added += halve(face, edge, middles);
+        return added;
     }
 
     void enrol(Face face) {

@@ -27,9 +27,11 @@ struct Cluster {
     float spread = 0;
 
     explicit Cluster(std::span<Tally> members) : colours(members) {
+        float pixels = 0;
+        for (const Tally& tally : colours) pixels += float(tally.pixels);
         for (int c = 0; c < 4; ++c) {
             const auto [low, high] = std::ranges::minmax(colours, {}, [c](const Tally& t) { return t.channels[c]; });
-            const float range = float(high.channels[c] - low.channels[c]) * std::sqrt(std::sqrt(float(colours.size())));
+            const float range = float(high.channels[c] - low.channels[c]) * std::cbrt(pixels);
             if (range > spread) spread = range, channel = c;
         }
     }

@@ -43,7 +43,7 @@ Mesh hall() {
     const Paint floor = planks(0xb88450), masonry = stone(0xa89884);
     std::vector<Room> all{
         {{-kHalfWidth, 0, kBack}, {kHalfWidth, 0.4, kFront}, floor, planks(0x845430).tiled(0.8)},
-        {{-kHalfWidth, 0.4, kBack}, {kHalfWidth, kCeiling, kFront}, kOpen, plaster(0xf0d8a8), planks(0x7c5434)},
+        {{-kHalfWidth, 0.4, kBack}, {kHalfWidth, kCeiling, kFront}, kOpen, plaster(0xf8c8a0), planks(0x7c5434)},
         {{-0.4, 0, kFront}, {0.4, 0.9, kFront + kWall}, masonry, oak(), oak()},
         {{-0.4, 0, kFront + kWall}, {0.4, 0.9, kFront + 0.5f}},
         {{-2.75, 0, -2.35},
@@ -139,7 +139,7 @@ Mesh doorLeaf(const Crossing& way) {
 
 RECIPE(level16) {
     // The level adds a pale green light of its own, so the baked one is dim and red.
-    const Lighting night{0x403844, 0x382828, 0x302820, {0.4, 0.7, 0.6}};
+    const Lighting night{0x543438, 0x4c2820, 0x382418, {0.4, 0.7, 0.6}};
     disc.world("models/house/house.bsp", hall() + doorways() + furniture() + outside() + garden(), night);
     for (const Crossing& way : crossings())
         disc.scenery("models/house/" + std::string(way.door) + ".dff", doorLeaf(way));

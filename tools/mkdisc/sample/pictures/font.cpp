@@ -11,7 +11,8 @@ constexpr int kCell = 48;
 
 // A narrow glyph has only the left half of its cell.
 Image letter(std::string_view text, bool narrow, float baseline, float size) {
-    const TextStyle style{.maxWidth = narrow ? 0.4f : 0.88f, .outline = 0.045f, .outlineColour = kDeepNight};
+    const TextStyle style{
+        .maxWidth = narrow ? 0.42f : 0.92f, .outline = 0.045f, .outlineColour = kDeepNight, .stretch = 1.3f};
     return Image(kCell, kCell).text(text, {narrow ? 0.25f : 0.5f, baseline - size / 2}, size, 0xffffff, style);
 }
 
