@@ -19,7 +19,7 @@
 #include "worlds/medieval/collectibles.h"
 #include "worlds/medieval/tower_gems.h"
 #include "worlds/spirit/castle/seals.h"
-#include "worlds/spirit/trials/test_rooms.h"
+#include "worlds/spirit/trials/rooms.h"
 
 namespace {
 

@@ -1,4 +1,9 @@
 // The types of the enemies.
+#include "enemies/spectre.h"
 #include "script/types/type_table.h"
 
-TypeTable enemyTypes() { return {}; }
+TypeTable enemyTypes() {
+    return {
+        {"spectre", scriptExe_setupAs_spectre},
+    };
+}
