@@ -93,6 +93,7 @@ void makeRain(int drops) {
     if (!pool) return;
 
     auto& rain = record<Rain>(pool);
+    record<RainStreak>(pool).streak = {0.0f, -kFallStep, 0.0f};
     pool->sound3d = create3dSound(sounds[kSoundRain], 1.0f, 100.0f);
     rain.loudness.volume = SOUND_VOLUME;
     for (int i = 0; i < drops; ++i) addDrop(pool);

@@ -1,5 +1,0 @@
-#include "fx/ambient/scorch.h"
-
-#include "pending/pending.h"
-
-PENDING void spotsCode(Instance*) {}

@@ -1,5 +1,0 @@
-#include "fx/trails/weapon_trail.h"
-
-#include "pending/pending.h"
-
-PENDING void trailCode(Instance*) {}
