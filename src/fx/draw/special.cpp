@@ -53,10 +53,9 @@ std::array<RwIm3DVertex, 4> haloQuad(const Particle& halo, const RwMatrix& camer
     const float half = 0.5f * halo.size * (halo.state == kHaloWorldSized || distance < 1.0f ? 1.0f : distance);
     const RwV3d right = camera.right * half;
     const RwV3d up = camera.up * half;
-    return {vertexAt(halo.pos - right + up, halo.rgba, 0.0f, 0.0f),
-            vertexAt(halo.pos + right + up, halo.rgba, 1.0f, 0.0f),
-            vertexAt(halo.pos - right - up, halo.rgba, 0.0f, 1.0f),
-            vertexAt(halo.pos + right - up, halo.rgba, 1.0f, 1.0f)};
+    return {
+        vertexAt(halo.pos - right + up, halo.rgba, 0.0f, 0.0f), vertexAt(halo.pos + right + up, halo.rgba, 1.0f, 0.0f),
+        vertexAt(halo.pos - right - up, halo.rgba, 0.0f, 1.0f), vertexAt(halo.pos + right - up, halo.rgba, 1.0f, 1.0f)};
 }
 
 void drawHalos(Instance* pool) {
