@@ -42,6 +42,9 @@ inline int randInt() {
 // Three draws of -1..1: x, y, z.
 inline RwV3d randVectorPM() { return {randOnePMNew(), randOnePMNew(), randOnePMNew()}; }
 
+// The same, made a unit vector.
+inline RwV3d randDirection() { return unit(randVectorPM()); }
+
 // A point within `radius` of the origin, denser toward the middle. Always four draws.
 RwV3d RwV3dCreateRandPointInSph(float radius);
 

@@ -50,6 +50,28 @@ inline std::span<Particle> liveParticles(const Instance* pool) {
     return {pool->particles, static_cast<std::size_t>(pool->numParticles)};
 }
 
+// `for (std::span<Particle> group : liveGroups(pool))` walks the groups in use. A null pool has none.
+struct ParticleGroups {
+    struct Iterator {
+        Particle* first;
+        int length;
+
+        std::span<Particle> operator*() const { return {first, static_cast<std::size_t>(length)}; }
+        void operator++() { first += length; }
+        bool operator==(const Iterator&) const = default;
+    };
+
+    Iterator begin() const { return {particles.data(), length}; }
+    Iterator end() const { return {particles.data() + particles.size(), length}; }
+
+    std::span<Particle> particles;
+    int length = 0;
+};
+
+inline ParticleGroups liveGroups(const Instance* pool) {
+    return pool && pool->groupLength > 0 ? ParticleGroups{liveParticles(pool), pool->groupLength} : ParticleGroups{};
+}
+
 // The particle at an index that add_particle or add_string_particle returned; null for kNoParticle.
 inline Particle* particleAt(const Instance* pool, int index) {
     return index >= 0 && index < pool->numParticles ? &pool->particles[index] : nullptr;

@@ -41,6 +41,10 @@ inline constexpr FloatWord kGargoyleLeash{3};
 inline constexpr IntWord kActiveBits{38};
 inline constexpr std::int32_t kStartsActive = 0x1;
 
+// A fire jet's rhythm. It has no command of its own: "set_world_ambient:" writes the same words.
+inline constexpr FloatWord kJetRestSeconds{0};
+inline constexpr FloatWord kJetBurnSeconds{1};
+
 // "respawn:".
 inline constexpr IntWord kRespawnFrames{39};
 

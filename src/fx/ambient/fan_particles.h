@@ -22,4 +22,4 @@ void blowingParticleCode(Instance* specks);
 // Returns the slot, or kNoSlot.
 int initGeneratorFunnelParts(Instance* generator, RwTexture* texture, int count, int lifeFrames, RwRGBA colour,
                              float height, float size, float radius);
-void generatorFunnelParticleCode(Instance* funnel);
+void generatorFunnelParticleCode(Instance* self);

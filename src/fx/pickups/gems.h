@@ -12,18 +12,18 @@ enum GemType : int { kGemGreen = 1, kGemBlue = 2, kGemRed = 5, kGemYellow = 10 }
 void instSetup_gem(int slot, int type);
 
 void gemManagerCode(Instance* manager);
-void gemCode(Instance* gem);
+void gemCode(Instance* self);
 
 // Makes a model a spinning gem that the manager knows nothing of.
 void originalInstSetup_gem(int slot, int type);
 
 // The code of the gem in the HUD's counter.
-void hudGemCode(Instance* gem);
+void hudGemCode(Instance* self);
 
 // Pops that many gems of each colour out of a chest. They collect themselves at the top of their flight and add
 // nothing to the counts: that is the chest's business.
 void createGemSplash(Instance* source, int green, int blue, int red, int yellow);
-void bounceMoveCode(Instance* gem);
+void bounceMoveCode(Instance* self);
 
 // The end of an item that was knocked off: it falls until `motion.velocity.y` is upward, then splashes and fades.
 void bounceDestroyCode(Instance* item);

@@ -58,6 +58,6 @@ void pickupDestroyCode(Instance* self);
 void icePickupDestroy(Instance* self);
 
 // All of a power pickup's frame except its collection: counts down while it is hidden, else follows its carrier,
-// keeps its glow on itself and, in view, moves its sparks. True when it was in view. The upgrade screen's icon is
+// keeps its glow on itself and, in view, moves its sparks. False while it is hidden. The upgrade screen's icon is
 // such a pickup.
 bool animatePowerPickup(Instance* self);

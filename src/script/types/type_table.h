@@ -85,6 +85,7 @@ TypeTable genericTypes();
 TypeTable heroTypes();
 TypeTable companionTypes();
 TypeTable effectTypes();
+TypeTable pickupTypes();
 TypeTable enemyTypes();
 TypeTable bossTypes();
 TypeTable houseTypes();

@@ -9,3 +9,6 @@ void g_factory_init();
 
 // For a return to the level after its power has been restored.
 void level12_solveAllPuzzles();
+
+// False on every level but the dynamo's.
+bool level12_isPoweredDown();

@@ -5,3 +5,4 @@
 PENDING void level12_enablePuzzles() {}
 PENDING void g_factory_init() {}
 PENDING void level12_solveAllPuzzles() {}
+PENDING bool level12_isPoweredDown() { return false; }

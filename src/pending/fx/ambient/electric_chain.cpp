@@ -1,5 +1,0 @@
-#include "fx/ambient/electric_chain.h"
-
-#include "pending/pending.h"
-
-PENDING void electricChainCode(Instance*) {}
