@@ -11,3 +11,6 @@ struct SpinningVortex {
 // One turns about the vertical; the other rolls, for a vortex that lies on its side.
 void vortexCode(Instance* self);
 void fadeVortexCode(Instance* self);
+
+// The setup of the type "vortexsky".
+void initVortexSky(Instance* self);

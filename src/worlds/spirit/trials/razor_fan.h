@@ -1,6 +1,7 @@
-// A spinning blade in the spirit tests.
+// A spinning blade that hurts the hero and throws him back the way he came.
 #pragma once
 
 struct Instance;
 
-void razorFanCode(Instance* fan);
+void initRazorFan(Instance* self);
+void razorFanCode(Instance* self);

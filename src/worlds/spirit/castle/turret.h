@@ -1,0 +1,16 @@
+// Turrets that circle the world's middle and shove the hero aside. Other orbiting objects near one ride on it.
+#pragma once
+
+#include "script/instance.h"
+
+// The orbit radius of a rider.
+inline constexpr float kRidingOrbit = -1.0f;
+
+// On a rider. Its own code has to add the carrier's `vel`, which is the carrier's last move, to its position.
+struct TurretRider {
+    InstanceRef carrier;
+};
+
+void initTurret(Instance* self);
+void turretCodeFirstFrame(Instance* self);
+void turretCode(Instance* self);

@@ -1,0 +1,64 @@
+#include "worlds/spirit/trials/obstacle.h"
+
+#include <cmath>
+
+#include "frame/maths.h"
+#include "fx/bursts/explosion_cloud.h"
+#include "fx/particle_motions.h"
+#include "hero/hero.h"
+#include "hero/movement.h"
+#include "world/banks/banks.h"
+#include "world/collision/spheres.h"
+#include "world/sound_controllers.h"
+
+namespace {
+
+constexpr int kPushPasses = 25;
+constexpr float kQuarterTurn = 1.5708f;
+
+}  // namespace
+
+bool shoveHero(Instance* self, float reach) {
+    const RwV3d& hero = dorrelInst->pos;
+    if (!(distanceSquared(self->pos, hero) < square(reach * (self->radius + dorrelInst->radius)))) return false;
+    RwV3d clear;
+    if (!collision_sphereVsAtomic(self, hero, kPushPasses, clear, dorrelInst->radius)) return false;
+    pushDorrel(gObjMove, hero, clear);
+    return true;
+}
+
+void keepSounding(Instance* self, int id, float volume, float fadeOff, const RwV3d& where) {
+    if (self->sound3d == kNoChannel) self->sound3d = create3dSound(sounds[id], volume, fadeOff);
+    update3dSound(self->sound3d, where);
+}
+
+void silence(Instance* self) {
+    destroy3dSound(self->sound3d);
+    self->sound3d = kNoChannel;
+}
+
+Sway& startSway(Instance* self, bool horizontal, bool vertical) {
+    self->flags |= kFlagVisibilityTested;
+    const int mode = (horizontal ? kSwaySideways : 0) | (vertical ? kSwayUpAndDown : 0);
+    return record<Sway>(self) = {.home = self->pos, .motionMode = mode};
+}
+
+float swayOffset(float frames, float phase) { return std::sin(phase + frames / 50.0f) / 6.0f; }
+
+void swaySideways(Instance* self, const RwV3d& home, float frames) {
+    const float yaw = toRadians(self->angY);
+    self->pos.x = home.x - std::cos(yaw) * swayOffset(frames);
+    self->pos.z = home.z + std::sin(yaw) * swayOffset(frames);
+}
+
+void applySway(Instance* self, float frames) {
+    const auto& sway = record<Sway>(self);
+    if (sway.motionMode & kSwaySideways) swaySideways(self, sway.home, frames);
+    if (sway.motionMode & kSwayUpAndDown) self->pos.y = sway.home.y + swayOffset(frames, kQuarterTurn);
+}
+
+void burstTarget(const Instance* self, float volume, float fadeOff) {
+    createExplosionCloud(self->pos, 10, 0.02f);
+    init_SoundFXCount(kBankSounds, self->pos, kSoundBurst, kPositional, 79, volume, fadeOff);
+    splashPartCode(self->pos, 30, sprites[kSpriteSparkle], kSplashMixed);
+}
