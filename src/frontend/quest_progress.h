@@ -43,6 +43,9 @@ inline constexpr int kFactoryQuestsGoal = 2;
 inline constexpr int kRobotKeysGoal = 5;
 inline constexpr int kLastHouseStage = 4;
 
+// Values of `shipStage`.
+enum ShipStage : int { kShipKegs, kShipHoldOpen, kShipFirstFloorBroken, kShipSecondFloorBroken };
+
 // Only the words marked "saved" go to a card; a load rebuilds the counters of finished quests from `done`.
 struct QuestProgress {
     int done = 0;                 //  0, saved

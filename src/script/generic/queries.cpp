@@ -84,6 +84,18 @@ int getFirstInstanceInSph(int tocIndex, const RwV3d& point, float radius) {
     return kNoSlot;
 }
 
+std::vector<Instance*> instancesOfType(int tocIndex) {
+    std::vector<Instance*> found;
+    for (Instance* other : listedObjects()) {
+        if (tocIndex != kNoType && other->tocIndex == tocIndex) found.push_back(other);
+    }
+    return found;
+}
+
+std::vector<Instance*> instancesOfType(std::string_view typeName) {
+    return instancesOfType(g_objTOC_findIndexForName(typeName));
+}
+
 bool collideObjCode(Instance* self, InstanceCode code, float radius, float low, float high) {
     return firstOtherWithCode(
         self, code, [&](Instance* other) { return cyl_collide_obj(other->pos, self->pos, radius, low, high); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/vector.h"
 #include "script/instance.h"
@@ -18,6 +19,10 @@ int getClosestInstance(int tocIndex, const RwV3d& point);
 int getClosestInstanceByName(std::string_view typeName, const RwV3d& point);
 int getNextClosestInstanceByName(std::string_view typeName, const RwV3d& point);
 int getFirstInstanceInSph(int tocIndex, const RwV3d& point, float radius);
+
+// All of a catalogue type; none for kNoType.
+std::vector<Instance*> instancesOfType(int tocIndex);
+std::vector<Instance*> instancesOfType(std::string_view typeName);
 
 // Touch tests against the other instances that run a given code. `low` and `high` are world heights.
 

@@ -19,7 +19,7 @@ bool runPhase(const objCBEntry& type, SetupPhase phase, int index) {
 void g_objCBArray_init() {
     if (!g_objCBArray.empty()) return;
     for (const auto table : {genericTypes, heroTypes, companionTypes, effectTypes, pickupTypes, enemyTypes, bossTypes,
-                             houseTypes, medievalTypes, spiritTypes, carnivalTypes, factoryTypes}) {
+                             houseTypes, medievalTypes, spiritTypes, shipTypes, carnivalTypes, factoryTypes}) {
         const TypeTable rows = table();
         g_objCBArray.insert(g_objCBArray.end(), rows.begin(), rows.end());
     }

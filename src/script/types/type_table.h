@@ -91,6 +91,7 @@ TypeTable bossTypes();
 TypeTable houseTypes();
 TypeTable medievalTypes();
 TypeTable spiritTypes();
+TypeTable shipTypes();
 TypeTable carnivalTypes();
 TypeTable factoryTypes();
 

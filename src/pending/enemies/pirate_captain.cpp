@@ -1,5 +1,0 @@
-#include "enemies/pirate_captain.h"
-
-#include "pending/pending.h"
-
-PENDING void instSetup_pirateCaptain(int) {}
