@@ -14,6 +14,7 @@
 #include "fx/effect_steps.h"
 #include "fx/shots/fireball.h"
 #include "hero/hero.h"
+#include "platform/engine/frame.h"
 #include "script/generic/measure.h"
 #include "script/generic/placement.h"
 #include "script/generic/weapon_hits.h"
