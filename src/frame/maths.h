@@ -34,6 +34,9 @@ constexpr std::uint8_t toByte(float x) { return toByte(toInt(x)); }
 // a / b, or 0 where b is 0.
 constexpr float divideOrZero(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
+// From 0 at t = 0 to 1 at t = 1, slowly at both ends.
+inline float easeInOut(float t) { return square(std::sin(1.5707964f * t)); }
+
 // -1, 0 or 1.
 constexpr float rsgn(float x) { return x < 0.0f ? -1.0f : x > 0.0f ? 1.0f : 0.0f; }
 

@@ -11,6 +11,11 @@ inline RwBBox worldBbox;
 inline RwV3d WorldMiddle;  // the centre of worldBbox; script positions are relative to it
 inline RwV3d LevelMiddle;  // set by levelInit, for a level that keeps the hero near one place
 
+inline bool isOutsideWorld(const RwV3d& point) {
+    return point.x < worldBbox.inf.x || point.y < worldBbox.inf.y || point.z < worldBbox.inf.z ||
+           point.x > worldBbox.sup.x || point.y > worldBbox.sup.y || point.z > worldBbox.sup.z;
+}
+
 // The heights between which the hero flies. The objects "thetop" and "thebottom" replace the loader's guesses.
 inline float skyY = 0.0f;
 inline float floorY = 0.0f;

@@ -109,3 +109,7 @@ void risingContrailCode(Instance* self) {
     if (trail.followed) emit(self, trail, ventOf(trail));
     drift(self, trail);
 }
+
+void stopContrail(Instance* self) {
+    if (auto* trail = findRecord<Contrail>(self)) trail->followed = {};
+}

@@ -18,3 +18,6 @@ int createFastRisingContrail(Instance* owner, const RwV3d& offset, RwTexture* te
                              RwRGBA colour, int capacity, int linger, float jitter, float size, float growth,
                              float lift, float spriteLife);
 void risingContrailCode(Instance* self);
+
+// Lets a trail die away as if its owner had gone. Null is ignored.
+void stopContrail(Instance* self);

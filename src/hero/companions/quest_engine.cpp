@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "enemies/pirate_captain.h"
-#include "enemies/thief.h"
+#include "enemies/king_key.h"
 #include "enemies/vorlak/vorlak.h"
 #include "frame/clock.h"
 #include "frame/level_request.h"

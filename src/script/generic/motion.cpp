@@ -26,11 +26,6 @@ void explodeShot(Instance* self) {
     del_inst(self);
 }
 
-bool isOutsideWorld(const RwV3d& point) {
-    return point.x < worldBbox.inf.x || point.y < worldBbox.inf.y || point.z < worldBbox.inf.z ||
-           point.x > worldBbox.sup.x || point.y > worldBbox.sup.y || point.z > worldBbox.sup.z;
-}
-
 void rideInHand(Instance* self) {
     RwFrame* hand = dorrelFrames[kHeroFrameRightHand];
     if (!hand || !self->frame || !dorrelInst->frame) return;

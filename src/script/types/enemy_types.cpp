@@ -4,6 +4,10 @@
 #include "enemies/pirate_captain.h"
 #include "enemies/spectre.h"
 #include "enemies/spectre2/spectre2.h"
+#include "enemies/archer.h"
+#include "enemies/knight.h"
+#include "enemies/tall_knight.h"
+#include "enemies/thief.h"
 #include "script/types/type_table.h"
 
 TypeTable enemyTypes() {
@@ -11,6 +15,12 @@ TypeTable enemyTypes() {
         {"pirate_captain", dffSetup_pirateCaptain, scriptExe_setupAs_pirateCaptain},
         {"gun_pirate", dffSetup_gPirate, instSetup_gunPirate},
         {"ghost_pirate", dffSetup_gPirate, instSetup_gPirate},
+        {"archer", dffSetup_archer, instSetup_archer},
+        {"knight1", dffSetup_knight1, instSetup_knight1},
+        {"knight2", dffSetup_knight2, instSetup_knight2},
+        {"thief", dffSetup_thief, initThief},
+        {"runner"},
+        {"tallknight", dffSetup_tallknight, initTallknight},
         {"spectre", scriptExe_setupAs_spectre},
         {"spectre2", scriptExe_setupAs_spectre2},
     };

@@ -5,3 +5,4 @@
 
 // Makes the first of `count` copies of a catalogue type and returns its slot. That one stays if asked to.
 int animeSpawn(int model, const RwV3d& pos, int count, bool keepWhenDone, float yaw);
+void objSpawnCode(Instance* self);

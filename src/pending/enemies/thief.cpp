@@ -1,5 +1,0 @@
-#include "enemies/thief.h"
-
-#include "pending/pending.h"
-
-PENDING void level4GiveKeysToThieves(int) {}

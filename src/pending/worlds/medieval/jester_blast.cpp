@@ -1,5 +1,0 @@
-#include "worlds/medieval/jester_blast.h"
-
-#include "pending/pending.h"
-
-PENDING void initJesterBlastRock(Instance*, RwFrame*) {}
