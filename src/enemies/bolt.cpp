@@ -55,8 +55,8 @@ Instance* putInHand(Instance* thrower, InstanceCode code) {
 }
 
 void addTrail(Instance* self, float tip, SpriteId sprite, RwRGBA colour, int frames) {
-    createFastRisingContrail(self, {0.0f, 0.0f, tip}, sprites[sprite], RwBlendFunction::One, colour, 32, frames, 0.0005f,
-                             0.02f, 1.01f, 0.0002f, static_cast<float>(frames));
+    createFastRisingContrail(self, {0.0f, 0.0f, tip}, sprites[sprite], RwBlendFunction::One, colour, 32, frames,
+                             0.0005f, 0.02f, 1.01f, 0.0002f, static_cast<float>(frames));
 }
 
 void rideInHand(Instance* self, const RwV3d& grip, float yaw) {

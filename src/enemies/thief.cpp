@@ -218,9 +218,9 @@ void collapse(Instance* self, Thief& thief) {
     if (thief.knock.knockSpeed > 0.0f) return;
 
     init_SoundFXCount(kBankSounds, self->pos, kSoundKnightCollapse, kPositional, 42, 2.0f, 1.0f);
-    thief.puff = InstanceRef::fromSlot(
-        createRisingContrail(self, {0.0f, -0.1f, 0.0f}, sprites[kSpriteFog], RwBlendFunction::InvSrcAlpha,
-                             {20, 100, 50, 127}, 32, 128, 0.005f, 0.1f, 1.03f, 0.0002f, 32.0f));
+    thief.puff = InstanceRef::fromSlot(createRisingContrail(self, {0.0f, -0.1f, 0.0f}, sprites[kSpriteFog],
+                                                            RwBlendFunction::InvSrcAlpha, {20, 100, 50, 127}, 32, 128,
+                                                            0.005f, 0.1f, 1.03f, 0.0002f, 32.0f));
     init_SoundFXCount(kBankSounds, self->pos, kSoundThiefSmoke, kPositional, 79, 2.0f, 1.0f);
     setThiefState(self, Fading);
 }

@@ -65,7 +65,7 @@ struct Hero {
     int scareTimer = 0;
 
     int cometSound = kNoChannel;
-    int locksShot = 0;  // off chests, in this level
+    int locksShot = 0;    // off chests, in this level
     InstanceRef carried;  // a loose object that he has picked up
 
     std::vector<RwV3d> restVertices;  // the model before any wobble

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "enemies/pirate_captain.h"
 #include "enemies/king_key.h"
+#include "enemies/pirate_captain.h"
 #include "enemies/vorlak/vorlak.h"
 #include "frame/clock.h"
 #include "frame/level_request.h"

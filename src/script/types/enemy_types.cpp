@@ -1,11 +1,11 @@
 // The types of the enemies.
+#include "enemies/archer.h"
 #include "enemies/ghost_pirate.h"
 #include "enemies/gun_pirate.h"
+#include "enemies/knight.h"
 #include "enemies/pirate_captain.h"
 #include "enemies/spectre.h"
 #include "enemies/spectre2/spectre2.h"
-#include "enemies/archer.h"
-#include "enemies/knight.h"
 #include "enemies/tall_knight.h"
 #include "enemies/thief.h"
 #include "script/types/type_table.h"

@@ -3,6 +3,7 @@
 #include "frontend/save/save_record.h"
 #include "platform/engine/atomic.h"
 #include "script/generic/appearance.h"
+#include "script/types/type_table.h"
 #include "worlds/medieval/catapult.h"
 #include "worlds/medieval/chest.h"
 #include "worlds/medieval/collectibles.h"
@@ -14,7 +15,6 @@
 #include "worlds/medieval/sword.h"
 #include "worlds/medieval/sword_rock.h"
 #include "worlds/medieval/thief_house.h"
-#include "script/types/type_table.h"
 
 namespace {
 
@@ -48,7 +48,11 @@ TypeTable medievalTypes() {
         {"swrock2", [](int slot) { setupInstRock(slot, 2); }},
         {"swrock3", [](int slot) { setupInstRock(slot, 3); }},
         {"sword", initSwordInStone},
-        {"dragondoor", [] { loadModels({"key1", "key2", "key3", "key4"}); }, setupBigDoors},
+        {"dragondoor",
+         [] {
+             loadModels({"key1", "key2", "key3", "key4"});
+         },
+         setupBigDoors},
         {"firePit", [](int slot) { instSetup_firePit(slot, 150, 0.2f); }},
         {"catapult", initCatapult},
         {"catapultArm", initCatapultArm},

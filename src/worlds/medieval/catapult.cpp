@@ -15,6 +15,7 @@
 #include "script/generic/motion.h"
 #include "script/generic/placement.h"
 #include "script/generic/queries.h"
+#include "script/generic/rider.h"
 #include "script/generic/weapon_hits.h"
 #include "script/object_catalogue.h"
 #include "world/banks/sound_ids.h"

@@ -6,7 +6,7 @@
 struct Catapult {
     float armSpeed = 0.0f;  // degrees a frame, while firing
     RwV3d lastStone;        // where the stone was before it was last placed
-    RwV3d lastBase;  // where the catapult was then
+    RwV3d lastBase;         // where the catapult was then
     InstanceRef arm;
     InstanceRef stone;
     bool armed = false;

@@ -5,8 +5,8 @@
 #include "frame/maths.h"
 #include "frame/sound.h"
 #include "fx/bursts/explosion_cloud.h"
-#include "fx/trails/contrail.h"
 #include "fx/effect_steps.h"
+#include "fx/trails/contrail.h"
 #include "hero/hero.h"
 #include "script/generic/motion.h"
 #include "script/generic/placement.h"
@@ -55,8 +55,10 @@ bool hitsHero(Instance* self) {
 void launchStone(Instance* self, const RwV3d& direction, const RwV3d& target) {
     self->code = stoneLaunchCode;
     record<Stone>(self) = {.velocity = direction * speedToReach(target - self->pos, direction)};
-    createContrail(self, sprites[kSpriteFireball], RwBlendFunction::One, kOpaqueWhite, 8, 60, 0.005f, 0.1f, 1.015f, 9.0f);
-    createContrail(self, sprites[kSpriteFog], RwBlendFunction::InvSrcAlpha, kOpaqueWhite, 24, 60, 0.005f, 0.15f, 1.02f, 24.0f);
+    createContrail(self, sprites[kSpriteFireball], RwBlendFunction::One, kOpaqueWhite, 8, 60, 0.005f, 0.1f, 1.015f,
+                   9.0f);
+    createContrail(self, sprites[kSpriteFog], RwBlendFunction::InvSrcAlpha, kOpaqueWhite, 24, 60, 0.005f, 0.15f, 1.02f,
+                   24.0f);
 }
 
 void stoneLaunchCode(Instance* self) {

@@ -42,11 +42,14 @@ struct Collection {
     Quest quest;
 };
 
-constexpr Collection kArmour{
-    0.098f,      {kSoundArmourPickup, 38, 1.0f, 1.0f}, &QuestProgress::armourPieces, kArmourPiecesGoal, "knightwin1_setup",
-    kQuestArmour};
-constexpr Collection kCoins{
-    0.098f, {kSoundCoin, 38, 3.0f, 5.0f}, &QuestProgress::goldCoins, kGoldCoinsGoal, "jesterwin1_setup", kQuestGold};
+constexpr Collection kArmour{0.098f,
+                             {kSoundArmourPickup, 38, 1.0f, 1.0f},
+                             &QuestProgress::armourPieces,
+                             kArmourPiecesGoal,
+                             "knightwin1_setup",
+                             kQuestArmour};
+constexpr Collection kCoins{0.098f,         {kSoundCoin, 38, 3.0f, 5.0f}, &QuestProgress::goldCoins,
+                            kGoldCoinsGoal, "jesterwin1_setup",           kQuestGold};
 constexpr Collection kKeys{
     0.168f, {kSoundKey, 39, 3.0f, 5.0f}, &QuestProgress::kingKeys, kKingKeysGoal, "kingwin1_setup", kQuestKingKeys};
 

@@ -33,8 +33,8 @@ struct Wisp {
 void addFlame(Instance* self, float radius, float angle) {
     const float x = radius * randOnePMNew();
     const float z = std::sqrt(square(radius) - square(x)) * randOnePMNew();
-    const int index = add_particle(self, self->pos + RwV3d{x, 0.0f, z}, 0.2f, angle, sprites[kSpriteFlame2],
-                                   {255, 255, 255, 0});
+    const int index =
+        add_particle(self, self->pos + RwV3d{x, 0.0f, z}, 0.2f, angle, sprites[kSpriteFlame2], {255, 255, 255, 0});
     if (Particle* flame = particleAt(self, index)) {
         effectWork<Wisp>(*flame) = {
             {kDrift * randOnePMNew(), 0.01f * randOneNew(), kDrift * randOnePMNew()}, 0.0f, Phase::FadingIn};
@@ -65,7 +65,9 @@ void fadeIn(Particle& particle, Wisp& wisp, int alpha, int full) {
     particle.rgba.alpha = toByte(alpha);
 }
 
-int alphaPlus(const Particle& particle, float change) { return toInt(static_cast<float>(particle.rgba.alpha) + change); }
+int alphaPlus(const Particle& particle, float change) {
+    return toInt(static_cast<float>(particle.rgba.alpha) + change);
+}
 
 void updateFlame(Instance* self, const FirePit& pit, Particle& flame) {
     auto& wisp = effectWork<Wisp>(flame);

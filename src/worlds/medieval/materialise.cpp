@@ -2,7 +2,6 @@
 
 #include "script/generic/appearance.h"
 #include "script/generic/placement.h"
-#include "script/instance.h"
 #include "world/banks/sound_ids.h"
 #include "world/sound_controllers.h"
 

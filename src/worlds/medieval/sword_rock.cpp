@@ -44,8 +44,8 @@ bool isCovered(const SwordRock& rock) {
 }
 
 bool isRammed(Instance* self) {
-    return dorrelInst && (dorrelInst->flags & kHeroFlagComet) && std::fabs(heroRecord().localSpeed.z) > kBreakingSpeed &&
-           collideAtomDor(self);
+    return dorrelInst && (dorrelInst->flags & kHeroFlagComet) &&
+           std::fabs(heroRecord().localSpeed.z) > kBreakingSpeed && collideAtomDor(self);
 }
 
 void freeSword() {

@@ -8,10 +8,10 @@
 #include "frame/sound.h"
 #include "frontend/quest_progress.h"
 #include "fx/bursts/explosion_cloud.h"
+#include "fx/effect_steps.h"
 #include "fx/shots/spirit_blast.h"
 #include "fx/trails/contrail.h"
 #include "hero/damage.h"
-#include "fx/effect_steps.h"
 #include "platform/engine/atomic.h"
 #include "platform/engine/frame.h"
 #include "script/generic/appearance.h"
@@ -69,7 +69,8 @@ void settleThief(Thief& thief, const Instance* zone) {
 
 void swingDoor(ThiefHouse& house, const Thief* thief) {
     const float angle = kDoorMaxAngle * easeInOut(house.doorFraction);
-    if (thief && thief->state >= ThiefState::Pursuing && thief->state <= ThiefState::Appearing) house.doorOpening = true;
+    if (thief && thief->state >= ThiefState::Pursuing && thief->state <= ThiefState::Appearing)
+        house.doorOpening = true;
     if (house.doorOpening && house.doorFraction <= 1.0f) house.doorFraction += kDoorStep;
     if (house.doorOpening && house.doorFraction > 1.0f) {
         house.doorOpening = false;
@@ -122,10 +123,10 @@ void collapse(Instance* self, ThiefHouse& house, Thief* thief) {
 
 void setSmoking(Instance* piece, const RwV3d& point) {
     const RwV3d local = transformVector(point - piece->pos, RwMatrixInvert(piece->frame->matrix));
-    createFastRisingContrail(piece, local, sprites[kSpriteFireballStreak], RwBlendFunction::One, kOpaqueWhite, 16, 32, 0.0025f,
-                             0.1f, 1.015f, 0.0002f, 32.0f);
-    createFastRisingContrail(piece, local, sprites[kSpriteFog], RwBlendFunction::InvSrcAlpha, kOpaqueWhite, 32, 100, 0.0025f,
-                             0.1f, 1.01f, 0.0002f, 100.0f);
+    createFastRisingContrail(piece, local, sprites[kSpriteFireballStreak], RwBlendFunction::One, kOpaqueWhite, 16, 32,
+                             0.0025f, 0.1f, 1.015f, 0.0002f, 32.0f);
+    createFastRisingContrail(piece, local, sprites[kSpriteFog], RwBlendFunction::InvSrcAlpha, kOpaqueWhite, 32, 100,
+                             0.0025f, 0.1f, 1.01f, 0.0002f, 100.0f);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include "script/generic/appearance.h"
 #include "script/generic/measure.h"
 #include "script/generic/placement.h"
+#include "script/generic/rider.h"
 #include "worlds/spirit/castle/castle_doors.h"
-#include "worlds/spirit/castle/turret.h"
 #include "worlds/spirit/trials/obstacle.h"
 
 namespace {
@@ -22,9 +22,9 @@ bool breaksUnder(SealKind kind, ShotType shot) {
 }
 
 void ride(Instance* self) {
-    const TurretRider* rider = findRecord<TurretRider>(self);
-    if (!rider || !rider->carrier) return;
-    self->pos += rider->carrier->vel;
+    const Instance* carrier = carrierOf(self);
+    if (!carrier) return;
+    self->pos += carrier->vel;
     posRotObject(self);
 }
 

@@ -6,6 +6,7 @@
 #include "hero/hero.h"
 #include "script/generic/appearance.h"
 #include "script/generic/placement.h"
+#include "script/generic/rider.h"
 #include "world/level.h"
 #include "worlds/spirit/trials/obstacle.h"
 
@@ -37,7 +38,7 @@ void turretCodeFirstFrame(Instance* self) {
         if (other == self || motion.orbitRadius == 0.0f || motion.orbitRadius == kRidingOrbit) continue;
         if (!(std::abs(motion.orbitPhase - self->motion.orbitPhase) < kRiderArc)) continue;
         motion.orbitRadius = kRidingOrbit;
-        record<TurretRider>(other).carrier = self;
+        record<Rider>(other).carrier = self;
     }
 }
 

@@ -6,11 +6,6 @@
 // The orbit radius of a rider.
 inline constexpr float kRidingOrbit = -1.0f;
 
-// On a rider. Its own code has to add the carrier's `vel`, which is the carrier's last move, to its position.
-struct TurretRider {
-    InstanceRef carrier;
-};
-
 void initTurret(Instance* self);
 void turretCodeFirstFrame(Instance* self);
 void turretCode(Instance* self);
