@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kHalfWidth = 2.4, kFront = 1, kBack = -5, kCeiling = 1.9, kWall = 0.15;
 constexpr float kDoorWidth = 0.6, kDoorHeight = 0.84;
+constexpr float kPondRadius = 0.65;
 
 struct Crossing {
     const char* door;
@@ -51,6 +52,9 @@ Mesh hall() {
          cobbles(),
          brick(0x684038, 0x383030),
          brick(0x684038, 0x383030)},
+        // The way behind the bookcase, and the nook at its end.
+        {{kHalfWidth, 0, -2.18}, {2.7, 0.6, -1.82}, masonry, oak(), oak()},
+        {{2.7, 0, -2.6}, {3.8, 0.8, -1.4}, floor, diamonds(0x305868, 0x70a8a0), planks(0x7c5434)},
     };
     for (const Crossing& way : crossings()) {
         const Paint lining = starry(way.colour.shaded(0.35));
@@ -80,6 +84,16 @@ Mesh doorways() {
     return mesh;
 }
 
+// The hands turn about (0, 0.86, 0.1), and the pendulum hangs in the open from 0.2 below that.
+Mesh clockCase() {
+    const Paint walnut = wood(0x50301c);
+    const Mesh dial =
+        disk(0.1, glow(0xf8ecc8)) + torus(0.105, 0.008, kBrass) + box(0.008, 0.003, 0.02, kInk).ring(12, 0.083);
+    return carved({-0.11, 0.16, -0.1}, {0.11, 0.72, 0.09}, walnut, {{{-0.085, 0.2, 0.03}, {0.085, 0.68, 1}}}) +
+           box(0.28, 0.16, 0.2, walnut) + box(0.28, 0.28, 0.18, walnut).up(0.72) +
+           roof(0.32, 0.1, 0.22, walnut, walnut).up(1) + dial.pitched(90).at(0, 0.86, 0.092);
+}
+
 Mesh furniture() {
     const Mesh hanging = lantern(0.22, kLamplight, 2.6).up(1.25) + rod({0, 1.45, 0}, {0, kCeiling, 0}, 0.006, kIron, 3);
     const Mesh chimney =
@@ -91,8 +105,8 @@ Mesh furniture() {
     return hanging.row(2, {0, 0, -2.8}).at(0, 0, 0.1) + chimney.at(-kHalfWidth, 0, -2) +
            window.at(0, 0, -0.6).paired() + window.at(0, 0, -3.4).paired() +
            box(1.5, 0.008, 3.4, diamonds()).at(0, 0, -1.8) + box(1.62, 0.004, 3.52, cloth(0xd0a050)).at(0, 0, -1.8) +
-           (table(0.55, 0.32, 0.9) + candle().at(0.1, 0.32, 0.28) + stool.ring(2, 0.6)).at(1.5, 0, -2) +
-           bookshelf(1, 1.15).turned(-90).at(kHalfWidth - 0.08f, 0, -2) +
+           (table(0.55, 0.32, 0.9) + candle().at(0.1, 0.32, 0.28) + stool.ring(2, 0.6)).at(1.45, 0, -0.6) +
+           clockCase().turned(-90).at(kHalfWidth - 0.1f, 0, -4.5) + lantern(0.14, kLamplight, 1.4).at(3.25, 0.62, -2) +
            bookshelf(1, 1).turned(180).at(1.4, 0, kFront - 0.08f) +
            barrel(0.3).atEach({{-2.05, 0, 0.7}, {-1.75, 0, 0.75}}) + crate(0.26).turned(20).at(-2.1, 0, 0.38);
 }
@@ -109,6 +123,16 @@ Mesh outside() {
            column(0.04, 1, oak()).at(0.6, 0, front + 0.55f).paired() + lantern(0.16).at(0, 0.83, front + 0.5f);
 }
 
+Mesh swingFrame() {
+    const Mesh legs = beam({0.4, 0, 0.3}, {0.35, 1, 0}, 0.04, oak()) + beam({0.4, 0, -0.3}, {0.35, 1, 0}, 0.04, oak());
+    return legs.paired() + beam({-0.42, 1, 0}, {0.42, 1, 0}, 0.05, oak());
+}
+
+Mesh pondBed() {
+    return disk(kPondRadius, cobbles(0x406078)).up(0.006) + boulder(0.11).ring(18, kPondRadius) +
+           lamp(0x80b0ff, 1.3).up(0.4);
+}
+
 Mesh garden() {
     const float front = kFront + kWall;
     const Mesh hedges =
@@ -121,9 +145,10 @@ Mesh garden() {
            hedges +
            ribbon(curve({{0, 0.008, front}, {0.1, 0.008, 3}, {-0.5, 0.008, 4.6}, {0, 0.008, 6.6}}, 9), 0.7, cobbles()) +
            lampPost().atEach({{0.65, 0, 3}, {-1.05, 0, 4.6}}) +
-           tree(1.9).strewn({{-2.6, 0, 3}, {2.8, 0, 3.4}, {-2.2, 0, 5.4}}) +
+           tree(1.9).strewn({{-2.8, 0, 2.7}, {2.9, 0, 3.2}, {-1.9, 0, 5.7}}) +
            bush(0.25).strewn({{1.2, 0, 1.5}, {1.9, 0, 1.5}, {-1.3, 0, 1.5}, {-2, 0, 1.55}}) +
-           mushroom().strewn({{1.2, 0, 3.6}, {1.4, 0, 3.8}, {-1.6, 0, 2.6}});
+           swingFrame().turned(70).at(-2.3, 0, 4.1) + pondBed().at(1.9, 0, 4.7) +
+           mushroom().strewn({{1.2, 0, 3.3}, {1.4, 0, 3.5}, {-1.6, 0, 2.6}});
 }
 
 Mesh doorLeaf(const Crossing& way) {
@@ -143,4 +168,15 @@ RECIPE(level16) {
     disc.world("models/house/house.bsp", hall() + doorways() + furniture() + outside() + garden(), night);
     for (const Crossing& way : crossings())
         disc.scenery("models/house/" + std::string(way.door) + ".dff", doorLeaf(way));
+
+    // Its ripples are its vertices, so they have to be finer than the hero.
+    const Mesh sheet = terrain(
+        {-kPondRadius, -kPondRadius}, {kPondRadius, kPondRadius}, 0.055, [](float, float) { return 0.0f; }, water());
+    disc.scenery("models/house/pond.dff", sheet.where([](Vec p) { return std::hypot(p.x, p.z) < kPondRadius; }));
+
+    const std::string script = "scriptC/level16/place.tom";
+    disc.scatter(script, "grngem", line({0, 0.45, 1.8}, {-0.4, 0.45, 4.6}, 5));
+    disc.scatter(script, "grngem", line({-1.7, 1.5, -0.6}, {-1.7, 1.5, -3.4}, 3));
+    disc.scatter(script, "blugem", circle({1.9, 0.3, 4.7}, 0.35, 3));
+    disc.scatter(script, "yellgem", {{3.5, 0.2, -2.4}, {3.5, 0.2, -1.6}});
 }

@@ -1,0 +1,105 @@
+#include "roads/legs/house.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/level_request.h"
+#include "frontend/quest_progress.h"
+#include "frontend/screen_flags.h"
+#include "hero/companions/talker.h"
+#include "hero/hero.h"
+#include "world/cutscene/timeline.h"
+#include "worlds/house/bookcase.h"
+#include "worlds/house/portal.h"
+
+namespace {
+
+constexpr int kThreeWorlds = kQuestDragons | kQuestJack | kQuestRobot;
+
+// Comes home at a stage of the story, as far as the house's first frame.
+void comeHome(Road& road, int stage, int done) {
+    dorrelPuzzles.houseStage = stage;
+    dorrelPuzzles.done = done;
+    ASSERT_TRUE(road.enterLevel(kHouseLevel));
+    road.wait(2);
+}
+
+TEST(Roads, TheIntroductionEndsByItself) {
+    Road road;
+    ASSERT_TRUE(road.newGame());
+    road.wait(200);
+    road.look("introduction");
+    EXPECT_TRUE(INTRO_TEXT);
+    EXPECT_TRUE(road.waitUntil(heroIsFree, 5000));
+}
+
+TEST(Roads, NimsyOpensTheFirstDoor) {
+    Road road;
+    ASSERT_TRUE(road.newGame());
+    playOpening(road);
+}
+
+TEST(Roads, EachFinishedWorldOpensTheNextDoor) {
+    Road road;
+    ASSERT_TRUE(road.title());
+    int stage = 0;
+    for (const int done : {int{kQuestDragons}, kQuestDragons | kQuestJack, kThreeWorlds}) {
+        SCOPED_TRACE(++stage);
+        comeHome(road, stage, 0);
+        ASSERT_TRUE(road.readOn());
+        EXPECT_FALSE(road.talkTo(objectNamed("nimsy"))) << "the world is not finished";
+
+        comeHome(road, stage, done);
+        ASSERT_NO_FATAL_FAILURE(playHomecoming(road));
+    }
+    EXPECT_EQ(objectNamed("nimsy")->alpha, 0);
+    EXPECT_EQ(objectNamed("vorlak")->alpha, 0);
+    EXPECT_EQ(objectNamed("good_witch")->alpha, 255);
+}
+
+TEST(Roads, TheSpiritDoorLeadsToTheFirstLevelLeftToDo) {
+    Road road;
+    ASSERT_TRUE(road.title());
+    const std::pair<int, int> cases[] = {
+        {0, 7}, {kQuestShip, 10}, {kQuestSeals, 9}, {kQuestShip | kQuestSpiritTests, 15}};
+    for (const auto& [done, destination] : cases) {
+        comeHome(road, 4, kThreeWorlds | done);
+        EXPECT_EQ(objectsNamed("vortex2").back()->work[kDestLevel], destination);
+    }
+}
+
+TEST(Roads, TheLastSceneLeadsThroughTheCreditsToTheTitle) {
+    Road road;
+    ASSERT_TRUE(road.title());
+    comeHome(road, 4, 0x7FFFF);
+    playEnding(road);
+}
+
+TEST(Roads, TheRightShotsOpenTheBookcase) {
+    Road road;
+    ASSERT_TRUE(road.title());
+    comeHome(road, 1, 0);
+    ASSERT_TRUE(road.readOn());
+    dorrelStats.fireAmmo = dorrelStats.iceAmmo = 10;
+    const Instance* bookcase = objectNamed("bookcase");
+    const RwV3d shut = bookcase->pos, from = shut - RwV3d{0.8f, 0.0f, 0.0f};
+    const auto fire = [&](int kind) {
+        road.selectShot(kind == kDamageFireShot ? kSelectFire : (kind == kDamageIceShot ? kSelectIce : kSelectNormal));
+        kind == kDamageChargedShot ? road.shootCharged(from, shut) : road.shoot(from, shut);
+        road.wait(30);
+    };
+
+    for (const int kind : {kDamagePlainShot, kDamageIceShot}) fire(kind);  // a false start
+    for (const int kind : kBookcaseSequence) {
+        EXPECT_EQ(dorrelPuzzles.bookcaseSolved, 0);
+        fire(kind);
+    }
+    road.wait(125);
+    road.look("bookcase");
+    EXPECT_EQ(dorrelPuzzles.bookcaseSolved, 1);
+    EXPECT_NEAR(bookcase->pos.z, shut.z - 0.42f, 1e-3f);
+
+    // He flies in by himself, and the pelican speaks up.
+    EXPECT_TRUE(road.flyAt(from, objectNamed("pelican")->pos + RwV3d{0.0f, 0.1f, 0.0f}, [] { return CHAR_FLAG; }));
+}
+
+}  // namespace
