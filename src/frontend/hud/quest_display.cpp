@@ -17,7 +17,7 @@
 #include "worlds/carnival/mini_games.h"
 #include "worlds/factory/factory_counter.h"
 #include "worlds/medieval/collectibles.h"
-#include "worlds/medieval/tower_gems.h"
+#include "worlds/medieval/tower/tower_state.h"
 #include "worlds/spirit/castle/seals.h"
 #include "worlds/spirit/trials/rooms.h"
 

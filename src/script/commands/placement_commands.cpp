@@ -1,7 +1,7 @@
 // The block that places an object, from "begin_obj:" to "end_obj:", and the properties that any object can have.
 #include <cstdint>
 
-#include "enemies/gargoyle.h"
+#include "enemies/gargoyle/gargoyle.h"
 #include "frame/clock.h"
 #include "frame/maths.h"
 #include "frame/text.h"

@@ -1,5 +1,0 @@
-#include "enemies/gargoyle.h"
-
-#include "pending/pending.h"
-
-PENDING void gargoyleSetActive(Instance*, bool) {}

@@ -1,0 +1,7 @@
+// The orbs that ring the wizards' tower and shoot at whoever comes near.
+#pragma once
+
+struct Instance;
+
+void initOrbGem(Instance* self);
+void orbCode(Instance* self);
