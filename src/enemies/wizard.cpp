@@ -89,10 +89,9 @@ void throwSpell(Instance* self, const Wizard& wizard, const Sighting& hero) {
     }
     const bool green = wizard.heartBound && height > 1.0f && (randInt() & 1) != 0;
     init_SoundFXCount(kBankSounds, self->pos, kSoundWizardFire, kPositional, 81, 2.0f, 1.0f);
-    if (green) {
-        shootGreenFireball(self->pos, kAxisY, dorrelInst, 0.02f);
-    } else {
-        create_fireball_inst(self, dorrelInst, 50, hand, 0.04f);
+    if (green) return shootGreenFireball(self->pos, kAxisY, dorrelInst, 0.02f);
+    if (Instance* ball = instanceAt(create_fireball_inst(self, dorrelInst, 50, hand, 0.04f))) {
+        record<Fireball>(ball).dyingSoundArmed = true;
     }
 }
 

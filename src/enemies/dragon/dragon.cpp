@@ -150,7 +150,7 @@ void endQuest() {
     Instance* hero = dorrelInst;
     hero->flags = (hero->flags & ~(kHeroFlagComet | kHeroFlagSpare)) | kFlagSpeaking;
     hero->code = hero->savedCode = playerWaitCode;
-    playAnimBlend(hero, kHeroClipIdle);
+    playAnimBlend(hero, kHeroClipVictory);
     record<Speaker>(hero).animStep = 0;
     g_charDialogs.currentLine = 0;
     dorrelMatrix_vectorsToAngles();
@@ -290,7 +290,8 @@ void bite(Instance* self, const RwV3d& mouth) {
 }
 
 void placeHead(Instance* self, const Dragon& dragon) {
-    const bool up = dragon.state == State::Rising || dragon.state == State::Breathing || dragon.state == State::Deciding;
+    const bool up =
+        dragon.state == State::Rising || dragon.state == State::Breathing || dragon.state == State::Deciding;
     if (up && self->visible) {
         if (dragon.headPoint) dragon.headPoint->pos = mouthPoint(self);
         bite(self, mouthPoint(self));

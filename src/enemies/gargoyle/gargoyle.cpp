@@ -10,6 +10,7 @@
 #include "fx/effect_steps.h"
 #include "fx/shots/spirit_blast.h"
 #include "hero/hero.h"
+#include "platform/engine/frame.h"
 #include "script/generic/appearance.h"
 #include "script/generic/measure.h"
 #include "script/generic/model_pool.h"

@@ -207,7 +207,8 @@ void gatherFire(const Flight& f) {
 
     hideGargoyleGlow(f.self);
     init_SoundFXCount(kBankSounds, f.self->pos, kSoundGargoyleFire, kPositional, 63, 3.0f, 1.0f);
-    f.gargoyle.fireballSlot = InstanceRef::fromSlot(createFireball(glow.pos, dorrelInst, 10, 0.06f, 0.1f * f.aggression));
+    f.gargoyle.fireballSlot =
+        InstanceRef::fromSlot(createFireball(glow.pos, dorrelInst, 10, 0.06f, 0.1f * f.aggression));
 }
 
 void throwFire(const Flight& f) {

@@ -33,16 +33,9 @@ constexpr Prize kPrizes[] = {{30.0f, kPickupFire},   {60.0f, kPickupIce},  {68.0
                              {72.0f, kPickupHoming}, {80.0f, kPickupLife}, {85.0f, kPickupSpeed},
                              {100.0f, kPickupPower}};
 
-void throwSplashes(const RwV3d& pos) {
-    for (int i = 0; i < kSplashes; ++i) {
-        const RwV3d direction{randOnePMNew(), 1.0f, randOnePMNew()};
-        createLavaSplat(pos, direction * (0.015f * randOneNew() + 0.005f));
-    }
-}
-
 void erupt(const Instance* self, Spout& spout) {
     const float roll = 150.0f * randOneNew();
-    throwSplashes(self->pos);
+    throwLavaSplats(self->pos, kSplashes);
     for (const Prize& prize : kPrizes) {
         if (roll >= prize.below) continue;
         spout.thrown = InstanceRef::fromSlot(initPickup(self->pos, prize.type, 0, nullptr));

@@ -1,5 +1,6 @@
 // The types of the enemies.
 #include "enemies/archer.h"
+#include "enemies/gargoyle/gargoyle.h"
 #include "enemies/ghost_pirate.h"
 #include "enemies/gun_pirate.h"
 #include "enemies/knight.h"
@@ -8,10 +9,13 @@
 #include "enemies/spectre2/spectre2.h"
 #include "enemies/tall_knight.h"
 #include "enemies/thief.h"
+#include "enemies/wizard.h"
 #include "script/types/type_table.h"
 
 TypeTable enemyTypes() {
     return {
+        {"wizard", scriptExe_setupAs_wizard},
+        {"gargoyle", scriptExe_setupAs_gargoyle},
         {"pirate_captain", dffSetup_pirateCaptain, scriptExe_setupAs_pirateCaptain},
         {"gun_pirate", dffSetup_gPirate, instSetup_gunPirate},
         {"ghost_pirate", dffSetup_gPirate, instSetup_gPirate},

@@ -10,11 +10,19 @@
 #include "worlds/medieval/dragon_door.h"
 #include "worlds/medieval/drawbridge.h"
 #include "worlds/medieval/fire_pit.h"
+#include "worlds/medieval/lava.h"
 #include "worlds/medieval/sign.h"
+#include "worlds/medieval/stalactite.h"
 #include "worlds/medieval/stream.h"
 #include "worlds/medieval/sword.h"
 #include "worlds/medieval/sword_rock.h"
 #include "worlds/medieval/thief_house.h"
+#include "worlds/medieval/tower/glass_dome.h"
+#include "worlds/medieval/tower/heart.h"
+#include "worlds/medieval/tower/main_gem.h"
+#include "worlds/medieval/tower/orb_gem.h"
+#include "worlds/medieval/tower/shields.h"
+#include "worlds/medieval/tower/temple_door.h"
 
 namespace {
 
@@ -65,5 +73,14 @@ TypeTable medievalTypes() {
         {"thiefgen", initThiefHouse},
         {"thiefzone", initThiefZone},
         {"floor", initFloor},
+        {"lava", instSetup_lava},
+        {"stalactite", scriptExe_setupAs_stalactite},
+        {"orbgem", initOrbGem},
+        {"gemshield", initGemShield},
+        {"maingem", dffSetup_mainGem, initMainGem},
+        {"mainglass", dffSetup_mainGlass, initMainGlass},
+        {"heartshield", initHeartShield},
+        {"heart", initHeartInst},
+        {"templedoor", initTempleDoor},
     };
 }

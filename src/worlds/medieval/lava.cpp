@@ -8,6 +8,7 @@
 #include "hero/hero.h"
 #include "hero/movement.h"
 #include "hero/stats.h"
+#include "platform/engine/atomic.h"
 #include "platform/engine/immediate.h"
 #include "platform/engine/render_state.h"
 #include "script/generic/appearance.h"
