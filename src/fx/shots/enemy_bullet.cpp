@@ -32,9 +32,7 @@ struct StreakSprite {
 // True in the frame in which the head has faded.
 bool moveStreak(std::span<Particle> streak) {
     std::uint8_t& headAlpha = streak.front().rgba.alpha;
-    const int count = static_cast<int>(streak.size());
-    for (int i = 1; i < count; ++i) streak[i].rgba.alpha = toByte(headAlpha * (count - i) / count / 2);
-    for (Particle& sprite : streak) sprite.pos += effectWork<StreakSprite>(sprite).velocity;
+    dragStreak(streak);
     if (headAlpha == 0 || --headAlpha >= kSpentAlpha) return false;
     headAlpha = 0;
     return true;
@@ -76,15 +74,6 @@ void split(Instance* self, const BlurBullet& bullet, float heroDistance) {
     del_inst(self);
 }
 
-void strikeObject(Instance* self, Instance* object) {
-    if (object->numPieces == 0) {
-        object->hitLink = self;
-        if (object->code) object->code(object);
-    } else if (object->numPieces <= kToughestBreakable) {
-        object->code = genObjectBlowUp;
-    }
-}
-
 // What lay in its way is struck even if the bullet has not come that far.
 void endFlight(Instance* self, const BlurBullet& bullet, float heroDistance) {
     if (bullet.hitObject) strikeObject(self, bullet.hitObject);
@@ -110,6 +99,22 @@ void addStreak(Instance* self, RwRGBA colour, const RwV3d& head, const RwV3d& ve
 }
 
 }  // namespace
+
+void dragStreak(std::span<Particle> streak) {
+    const int headAlpha = streak.front().rgba.alpha;
+    const int count = static_cast<int>(streak.size());
+    for (int i = 1; i < count; ++i) streak[i].rgba.alpha = toByte(headAlpha * (count - i) / count / 2);
+    for (Particle& sprite : streak) sprite.pos += effectWork<StreakSprite>(sprite).velocity;
+}
+
+void strikeObject(Instance* self, Instance* object) {
+    if (object->numPieces == 0) {
+        object->hitLink = self;
+        if (object->code) object->code(object);
+    } else if (object->numPieces <= kToughestBreakable) {
+        object->code = genObjectBlowUp;
+    }
+}
 
 int createBlurBullet(int sprite, RwRGBA colour, RwV3d& start, const RwV3d& direction, int count, int fuse, float spread,
                      float speed, float size, float streak) {

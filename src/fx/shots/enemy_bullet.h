@@ -1,6 +1,8 @@
 // The shot of every gun and cannon: a streak of sprites, whose line of flight is measured when it is fired.
 #pragma once
 
+#include <span>
+
 #include "script/instance.h"
 
 struct BlurBullet {
@@ -20,6 +22,11 @@ inline constexpr int kProximityFuse = -1;
 int createBlurBullet(int sprite, RwRGBA colour, RwV3d& start, const RwV3d& direction, int count, int fuse, float spread,
                      float speed, float size, float streak);
 void blurBulletCode(Instance* self);
+
+// Two of its steps, for a bullet that is given a code of its own. The streak moves on, and its tail takes its alpha
+// from the head; the object gets the hit at once, or breaks.
+void dragStreak(std::span<Particle> streak);
+void strikeObject(Instance* self, Instance* object);
 
 // `count` bullets of `particles` sprites each, from a bone toward the hero. A `smokeSize` of 0 makes no smoke.
 void createBuckShot(int sprite, Instance* shooter, RwFrame* bone, int count, int particles, RwRGBA colour,

@@ -24,7 +24,6 @@
 #include "world/weather/ground_fog.h"
 #include "world/weather/sky.h"
 #include "world/weather/weather.h"
-#include "worlds/carnival/mini_games.h"
 #include "worlds/factory/factory_ambience.h"
 #include "worlds/factory/factory_state.h"
 #include "worlds/house/house.h"
@@ -152,7 +151,6 @@ void dressThievesLevel() {
 void dressDragonsLevel() { init_LavaSound(kSoundLavaLoop, 0.8f, 3.224f, -1.882f); }
 
 void dressFairgroundLevel() {
-    g_lvl06_flags = 0;
     if (oldlevel == kBigTopLevel) moveHeroTo("lvl11node");
     if (oldlevel == kJackLevel) moveHeroTo("lvl8node");
     loadModels({"ticket1", "ticket2"});

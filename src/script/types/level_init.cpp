@@ -28,6 +28,7 @@
 #include "world/level.h"
 #include "world/sectors.h"
 #include "world/weather/weather.h"
+#include "worlds/carnival/mini_games.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void resetCounters() {
     PICK_GRAB = HARD_DIFFICULTY ? 10 : 15;
     PICK_MAX = HARD_DIFFICULTY ? 30 : 40;
     questNum = kPhaseNoQuest;
+    g_lvl06_flags = 0;  // on every level: the planes of the jack's level read them too
     gSpinInc = gSpinAngle = 0.0f;
     ENABLE_CONTROL = false;
 }

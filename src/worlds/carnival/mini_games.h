@@ -15,6 +15,9 @@ inline constexpr std::uint32_t kLvl06BalloonDown = 0x80;
 
 inline std::uint32_t g_lvl06_flags = 0;
 
+// Enemies hold their fire meanwhile.
+inline bool isHeroInMiniGame() { return (g_lvl06_flags & (kLvl06RidingCannon | kLvl06InGallery)) != 0; }
+
 // What the objectives HUD shows of them.
 inline int g_lvl06_curBlocks = 0;  // activity blocks placed on the cannon
 inline int g_lvl06_maxBlocks = 0;

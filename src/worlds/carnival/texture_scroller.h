@@ -4,3 +4,4 @@
 struct Instance;
 
 void createInst_scrollUV(Instance* target, float du, float dv);
+void scrollUV_code(Instance* self);

@@ -1,5 +1,0 @@
-#include "worlds/carnival/activity_block.h"
-
-#include "pending/pending.h"
-
-PENDING void lvl06_actBlock_code_pickMeUp(Instance*) {}

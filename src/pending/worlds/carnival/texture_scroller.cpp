@@ -1,5 +1,0 @@
-#include "worlds/carnival/texture_scroller.h"
-
-#include "pending/pending.h"
-
-PENDING void createInst_scrollUV(Instance*, float, float) {}
