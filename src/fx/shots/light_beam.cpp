@@ -20,7 +20,8 @@ struct Pillar {
 
 void addPillar(Instance* self, RwV3d ground, float size) {
     ground.y = get_hi(ground) + 0.1f;
-    Particle* foot = particleAt(self, add_string_particle(self, ground, size, sprites[kSpriteTrail], {232, 164, 32, 0}));
+    Particle* foot =
+        particleAt(self, add_string_particle(self, ground, size, sprites[kSpriteTrail], {232, 164, 32, 0}));
     Particle& top = liveParticles(self).back();
     line_hit(top.pos, ground, ground + kAxisY * kTallest);
     top.rgba = {255, 0, 0, 0};

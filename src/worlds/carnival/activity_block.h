@@ -1,5 +1,5 @@
-// What the mascot's quest has the hero gather: six activity blocks, which then ring the circus cannon, and loose pieces.
-// All of them show, and can be taken, only while that quest runs.
+// What the mascot's quest has the hero gather: six activity blocks, which then ring the circus cannon, and loose
+// pieces. All of them show, and can be taken, only while that quest runs.
 #pragma once
 
 struct Instance;

@@ -32,9 +32,9 @@ struct Wave {
 struct Pennant {
     float halfHeight = 0.05f;
     float width = kDefaultWidth;
-    Wave tipOffset{-0.0001f};          // sideways
+    Wave tipOffset{-0.0001f};         // sideways
     Wave midDistance{kDefaultWidth};  // from the pole
-    Wave midOffset;                    // sideways, chasing the tip
+    Wave midOffset;                   // sideways, chasing the tip
     float clothLength = kDefaultWidth;
     Wave twist{0.01f};
     int textureSlot = kSpriteSail;

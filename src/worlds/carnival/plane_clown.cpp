@@ -24,6 +24,7 @@
 #include "world/cutscene/timeline.h"
 #include "world/sound_controllers.h"
 #include "world/waypoints.h"
+#include "worlds/carnival/jack/jack.h"
 #include "worlds/carnival/mini_games.h"
 
 namespace {
@@ -34,7 +35,6 @@ constexpr float kContactRange = 0.4f;
 constexpr float kNearHome = 2.0f;
 constexpr float kRoamRange = 6.5f;
 constexpr float kGunConeCosine = 0.95f;
-constexpr int kJackBeatenStage = 3;
 
 struct PlaneClown {
     RwV3d home;
@@ -267,7 +267,7 @@ void planeClownCode(Instance* self) {
     pointAlong(self, direction);
     if (plane.propeller) turnPropeller(self, plane.propeller);
     takeHits(self, plane);
-    if (level == kJackLevel && dorrelPuzzles.jackStage == kJackBeatenStage) del_inst(self);
+    if (level == kJackLevel && dorrelPuzzles.jackStage == kJackStageFinale) del_inst(self);
 }
 
 void planeClownDestroy(Instance* self) {
