@@ -10,6 +10,7 @@
 #include "enemies/tall_knight.h"
 #include "enemies/thief.h"
 #include "enemies/wizard.h"
+#include "enemies/wraith.h"
 #include "script/types/type_table.h"
 
 TypeTable enemyTypes() {
@@ -27,5 +28,6 @@ TypeTable enemyTypes() {
         {"tallknight", dffSetup_tallknight, initTallknight},
         {"spectre", scriptExe_setupAs_spectre},
         {"spectre2", scriptExe_setupAs_spectre2},
+        {"wraith", scriptExe_setupAs_wraith},
     };
 }

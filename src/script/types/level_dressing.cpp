@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "enemies/vorlak/pit.h"
+#include "enemies/vorlak/arena/pit.h"
 #include "frame/level_request.h"
 #include "frame/music.h"
 #include "frontend/quest_progress.h"
@@ -235,7 +235,7 @@ void dressFinalBattleLevel() {
     dorrelStats.doubleAmmo = 0;
     loadModels({"metalcage", "dome01", "dome02", "dome03", "dome04"});
     vorlakPitInit({0.0f, -0.6f, 0.0f}, 150, 0.5f, 3.0f);
-    vorlakWorldStateSet(0);
+    vorlakWorldStateSet(kDomeStanding);
 }
 
 void dressHouse() {
