@@ -7,8 +7,10 @@
 
 TypeTable bossTypes() {
     return {
-        {"green_dragon", scriptExe_setupAs_greenDragon}, {"blue_dragon", scriptExe_setupAs_blueDragon},
-        {"red_dragon", scriptExe_setupAs_redDragon},     {"white_dragon", scriptExe_setupAs_whiteDragon},
+        {"green_dragon", scriptExe_setupAs_greenDragon},
+        {"blue_dragon", scriptExe_setupAs_blueDragon},
+        {"red_dragon", scriptExe_setupAs_redDragon},
+        {"white_dragon", scriptExe_setupAs_whiteDragon},
         {"vorlak", dffSetup_vorlak, instSetup_vorlak},
         {"swing_cage", [](Instance* anchor) { anchor->code = initSwingCageCode; }},
         {"spike_spin", instSetup_spikeSpin},
