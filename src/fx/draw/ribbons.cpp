@@ -1,5 +1,7 @@
 // Camera-facing ribbons. The left half of the picture caps the start, the right half caps the end, and its middle
 // column is stretched along everything between.
+#include "fx/draw/ribbons.h"
+
 #include "fx/draw/batch.h"
 #include "fx/draw/special.h"
 #include "fx/effect_steps.h"
@@ -8,12 +10,14 @@
 
 namespace {
 
+constexpr float kMiddleColumn = 0.5f;
+
 // A cut across the ribbon.
 struct Rung {
     RwV3d centre;
     RwV3d half;  // from the centre to one edge
     RwRGBA colour;
-    float u = 0.5f;
+    float u = kMiddleColumn;
 
     RwIm3DVertex upper() const { return vertexAt(centre + half, colour, u, 0.0f); }
     RwIm3DVertex lower() const { return vertexAt(centre - half, colour, u, 1.0f); }
@@ -34,7 +38,7 @@ void join(TriangleBatch& batch, const Rung& a, const Rung& b) {
 }
 
 // Returns the number of segments drawn. One of no length, or seen end on, is passed over.
-int drawRibbon(TriangleBatch& batch, std::span<const Particle> nodes, const RwV3d& eye) {
+int drawRibbon(TriangleBatch& batch, std::span<const Particle> nodes, const RwV3d& eye, RibbonColumn columnOf) {
     int segments = 0;
     RwV3d side;
     Rung last;
@@ -46,14 +50,16 @@ int drawRibbon(TriangleBatch& batch, std::span<const Particle> nodes, const RwV3
             batch.useTexture(nodes.front().texture);
             last = capOf(node, nextSide, eye, -1.0f);
         }
-        const Rung rung = rungAt(node, segments == 0 ? nextSide : unit(side + nextSide));
+        Rung rung = rungAt(node, segments == 0 ? nextSide : unit(side + nextSide));
+        if (segments > 0) rung.u = columnOf(node);
         join(batch, last, rung);
         last = rung;
         side = nextSide;
         ++segments;
     }
     if (segments > 0) {
-        const Rung end = rungAt(nodes.back(), side);
+        Rung end = rungAt(nodes.back(), side);
+        end.u = columnOf(nodes.back());
         join(batch, last, end);
         join(batch, end, capOf(nodes.back(), side, eye, 1.0f));
     }
@@ -62,13 +68,17 @@ int drawRibbon(TriangleBatch& batch, std::span<const Particle> nodes, const RwV3
 
 }  // namespace
 
-void string_particles_drawcode(Instance* pool) {
+void drawRibbons(Instance* pool, RibbonColumn columnOf) {
     if (!pool->visible) return;
     RwRenderStateSet(kStateDestBlend, pool->destBlend);
 
     TriangleBatch batch;
     for (int group = 0; group < particleGroupCount(pool); ++group) {
         const std::span<Particle> nodes = particleGroup(pool, group);
-        nodes.front().state = drawRibbon(batch, nodes, cameraMatrix().pos);
+        nodes.front().state = drawRibbon(batch, nodes, cameraMatrix().pos, columnOf);
     }
+}
+
+void string_particles_drawcode(Instance* pool) {
+    drawRibbons(pool, [](const Particle&) { return kMiddleColumn; });
 }

@@ -16,7 +16,7 @@
 #include "world/banks/sound_ids.h"
 #include "world/banks/voice_ids.h"
 #include "world/sound_controllers.h"
-#include "worlds/carnival/ring_contest.h"
+#include "worlds/carnival/big_top/ring_contest.h"
 
 namespace {
 

@@ -1,7 +1,11 @@
 // The types of the carnival world.
 #include "script/types/type_table.h"
 #include "worlds/carnival/activity_block.h"
+#include "worlds/carnival/big_top/acrobat.h"
+#include "worlds/carnival/big_top/tightrope.h"
+#include "worlds/carnival/big_top/trampoline.h"
 #include "worlds/carnival/circus_cannon.h"
+#include "worlds/carnival/jack/jack.h"
 #include "worlds/carnival/clowns/clown.h"
 #include "worlds/carnival/clowns/tent.h"
 #include "worlds/carnival/clowns/tent_door.h"
@@ -55,5 +59,10 @@ TypeTable carnivalTypes() {
         {"clown", dffSetup_clown, instSetup_clown},
         {"tent", dffSetup_tent, instSetup_tent},
         {"tentDoor", instSetup_tentDoor},
+        {"jack", dffSetup_jack, instSetup_jack},
+
+        {"circus_clown", scriptExe_setupAs_circusClown},
+        {"tightrope", scriptExe_setupAs_tightrope},
+        {"trampoline", scriptExe_setupAs_trampoline},
     };
 }

@@ -4,7 +4,7 @@
 #include "hero/companions/character_types.h"
 #include "hero/companions/play_label.h"
 #include "hero/companions/quest_engine.h"
-#include "worlds/carnival/ring_contest.h"
+#include "worlds/carnival/big_top/ring_contest.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "worlds/carnival/ring_contest.h"
-
-#include "pending/pending.h"
-
-PENDING void createRings(int) {}
