@@ -6,6 +6,10 @@
 #include "fx/bursts/explosion_cloud.h"
 #include "fx/bursts/shatter.h"
 #include "fx/effect_steps.h"
+#include "fx/shots/energy_ball.h"
+#include "fx/shots/laser_beam.h"
+#include "fx/shots/light_beam.h"
+#include "fx/shots/plane_gun.h"
 #include "hero/hero.h"
 #include "script/generic/bone_space.h"
 #include "script/generic/measure.h"
@@ -16,10 +20,6 @@
 #include "world/heights.h"
 #include "world/sound_controllers.h"
 #include "worlds/carnival/jack/state.h"
-#include "fx/shots/energy_ball.h"
-#include "fx/shots/laser_beam.h"
-#include "fx/shots/light_beam.h"
-#include "fx/shots/plane_gun.h"
 
 namespace {
 

@@ -113,7 +113,8 @@ void showerPickups(Instance*, Jack&) {
         Instance* carrier = instanceAt(init_inst(point, kUntyped, InstanceKind::Code, pickupCarrierCode));
         if (!carrier) continue;
         const RwV3d offset{2.5f * randOnePMNew(), 1.0f + 2.0f * randOneNew(), 2.5f * randOnePMNew()};
-        record<PickupCarrier>(carrier) = {.lingerFrames = 920, .travelFrames = 120, .pickup = {}, .goal = point + offset};
+        record<PickupCarrier>(carrier) = {
+            .lingerFrames = 920, .travelFrames = 120, .pickup = {}, .goal = point + offset};
         loadPickupCarrier(carrier, type);
     }
 }

@@ -67,7 +67,8 @@ void fireCannon(Instance* cannon) {
 RwV3d cannonFuse(Instance* cannon) { return barrelOf(cannon) - cannon->frame->matrix.at * 0.15f; }
 
 bool catchesSpiritBlast(Instance* cannon) {
-    const auto* blast = findRecord<SpiritBlast>(pointHitObjCode(cannonFuse(cannon), cannon, spiritBlastCode, kFuseRadius));
+    const auto* blast =
+        findRecord<SpiritBlast>(pointHitObjCode(cannonFuse(cannon), cannon, spiritBlastCode, kFuseRadius));
     return blast && blast->shotType != kShotIce;
 }
 
