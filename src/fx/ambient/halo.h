@@ -1,6 +1,7 @@
 // Coronas that fade when the world hides them.
 #pragma once
 
+#include "platform/engine/immediate.h"
 #include "script/instance.h"
 
 // Values for `state`.
@@ -17,3 +18,6 @@ int create_halo_inst(int capacity);
 
 // Does nothing when the pool is null or full.
 void add_halo(Instance* pool, const RwV3d& position, int state, RwRGBA colour, float size);
+
+// The corners of a halo that faces the camera, for TriangleBatch::addQuad.
+std::array<RwIm3DVertex, 4> haloQuad(const Particle& halo, const RwMatrix& camera);

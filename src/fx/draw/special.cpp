@@ -48,16 +48,6 @@ bool updateHalo(Particle& halo, const RwMatrix& camera, bool testSight) {
     return halo.rgba.alpha > 0;
 }
 
-std::array<RwIm3DVertex, 4> haloQuad(const Particle& halo, const RwMatrix& camera) {
-    const float distance = RwV3dDistance(camera.pos, halo.pos);
-    const float half = 0.5f * halo.size * (halo.state == kHaloWorldSized || distance < 1.0f ? 1.0f : distance);
-    const RwV3d right = camera.right * half;
-    const RwV3d up = camera.up * half;
-    return {
-        vertexAt(halo.pos - right + up, halo.rgba, 0.0f, 0.0f), vertexAt(halo.pos + right + up, halo.rgba, 1.0f, 0.0f),
-        vertexAt(halo.pos - right - up, halo.rgba, 0.0f, 1.0f), vertexAt(halo.pos + right - up, halo.rgba, 1.0f, 1.0f)};
-}
-
 void drawHalos(Instance* pool) {
     const RwMatrix& camera = cameraMatrix();
     // The line to the camera is dear, so the halos take turns.

@@ -3,12 +3,16 @@
 #include "enemies/gargoyle/gargoyle.h"
 #include "enemies/ghost_pirate.h"
 #include "enemies/gun_pirate.h"
+#include "enemies/iron_skeleton/iron_skeleton.h"
 #include "enemies/knight.h"
 #include "enemies/pirate_captain.h"
 #include "enemies/spectre.h"
 #include "enemies/spectre2/spectre2.h"
 #include "enemies/tall_knight.h"
 #include "enemies/thief.h"
+#include "enemies/wasp/big_wasp.h"
+#include "enemies/wasp/wasp.h"
+#include "enemies/wasp/wasp_pipe.h"
 #include "enemies/wizard.h"
 #include "enemies/wraith.h"
 #include "script/types/type_table.h"
@@ -25,6 +29,10 @@ TypeTable enemyTypes() {
         {"knight2", dffSetup_knight2, instSetup_knight2},
         {"thief", dffSetup_thief, initThief},
         {"runner"},
+        {"iron_skeleton", dffSetup_iSkel, instSetup_ironSkel},
+        {"wasp", scriptExe_setupAs_wasp},
+        {"waspPipe", scriptExe_setupAs_waspPipe},
+        {"bwasp", scriptExe_setupAs_bwasp},
         {"tallknight", dffSetup_tallknight, initTallknight},
         {"spectre", scriptExe_setupAs_spectre},
         {"spectre2", scriptExe_setupAs_spectre2},

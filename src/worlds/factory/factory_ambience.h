@@ -1,4 +1,7 @@
-// The noise of the machine halls.
+// The noise of the machine halls, until the power goes down.
 #pragma once
 
+struct Instance;
+
 void init_Level12AmbianceSound();
+void Level12AmbianceSoundUpdate(Instance* self);
