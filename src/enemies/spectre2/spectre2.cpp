@@ -70,7 +70,8 @@ void retreat(Instance* self, Spectre2& spectre) {
     self->tint.green = self->tint.blue = toByte(self->tint.blue + spectre.tintStep);
     spectre.speed = std::fmin(spectre.speed + 0.0001f, kRetreatTopSpeed);
     if (self->tint.blue > kFlickerHigh || self->tint.blue < kFlickerLow) spectre.tintStep = -spectre.tintStep;
-    if (spectre.timer-- != 0) return;
+    // Its state lowers the timer too, and may take it past 0.
+    if (spectre.timer-- > 0) return;
     self->flags |= kFlagHomingTarget;
     spectre.retreating = false;
     setTint(self, 255, 255, 255);

@@ -43,15 +43,22 @@ void hurt(Instance* self, Generator& generator, int damage) {
     if (generator.hitPoints < 0) generator.falling = true;
 }
 
-void takeHits(Instance* self, Generator& generator) {
-    if (Instance* blast = hitSpiritBlastSphere(self, shellRadius(self))) {
-        const bool charged = (record<SpiritBlast>(blast).shotType & ~kShotHomingBit) == kShotCharged;
-        if (!charged) {
-            const int pitch = naturalPitch(kBankSounds, kSoundHeroHit) - 500;
-            init_SoundPitch(kBankSounds, self->pos, kSoundHeroHit, 42, pitch, 1.5f, 0.5f);
-        }
-        hurt(self, generator, charged ? kDamageChargedShot : 1);
+void takeBlast(Instance* self, Generator& generator, const SpiritBlast& blast) {
+    // A charged blast lets go of its victim as it bursts, and must not count a second time.
+    if (blast.burstState == BurstState::Flash) {
+        self->hitLink = nullptr;
+    } else if ((blast.shotType & ~kShotHomingBit) == kShotCharged) {
+        hurt(self, generator, kDamageChargedShot);
+    } else {
+        const int pitch = naturalPitch(kBankSounds, kSoundHeroHit) - 500;
+        init_SoundPitch(kBankSounds, self->pos, kSoundHeroHit, 42, pitch, 1.5f, 0.5f);
+        hurt(self, generator, 1);
     }
+}
+
+void takeHits(Instance* self, Generator& generator) {
+    if (Instance* blast = hitSpiritBlastSphere(self, shellRadius(self)))
+        takeBlast(self, generator, record<SpiritBlast>(blast));
     if (hitGhostWaveSphere(self, shellRadius(self))) hurt(self, generator, kDamageGhostWave);
 }
 

@@ -8,19 +8,33 @@ namespace {
 
 constexpr float kHeight = 0.5;
 
+// The left one, from its root.
+Mesh wing() {
+    Mesh feathers;
+    for (int i = 0; i < 6; ++i) {
+        const float length = 0.34f - 0.035f * float(i);
+        feathers += egg(0.065, length, 0.012, glow(blend(0xfff4c8, 0xf0a030, float(i) / 5)), 5)
+                        .at(0, length, -0.004f * float(i))
+                        .rolled(-38 - 19 * float(i));
+    }
+    return feathers;
+}
+
 Rig guardianRig() {
-    const Paint gown = starry(0xf8f0d8, kGold).tiled(0.5);
+    // His hall has hardly any light, so he brings his own.
+    const Paint gown = starry(0xf8f0d8, kGold).tiled(0.5).glowing();
     Rig rig = biped({.height = 1,
                      .girth = 1.1,
-                     .skin = 0xe8b880,
+                     .skin = glow(0xe8b880),
                      .shirt = gown,
                      .robe = gown,
-                     .wings = scales(0xffe8a0),
                      .eyes = 0x3878d8,
-                     .hair = 0xffffff,
-                     .beard = 0xffffff,
+                     .hair = glow(0xd8e0f0),
+                     .beard = glow(0xffffff),
                      .legless = true});
-    rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 10).up(1.08)).add("chest", lantern(0.16, 0xfff0a0, 0).at(0, 0.47, 0.17));
+    rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 10).up(1.08))
+        .add("chest", lantern(0.16, 0xfff0a0, 0).at(0, 0.47, 0.17));
+    rig.attach("wingL", wing()).attach("wingR", wing().mirrored());
     rig.pin("handR", 22).pin("handL", 35).move({0, -0.55, 0}).scale(kHeight);
     return rig;
 }

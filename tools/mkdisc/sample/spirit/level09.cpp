@@ -30,7 +30,8 @@ struct Plan {
         room(centre - half, centre + half, metal(kIron), metal(kIron));
         const float out = size / 2 + 0.05f, face = kWall / 2 + 0.004f;
         const Mesh edge = panel(2 * out + 0.04f, 0.04, glow(colour)).at(0, out, face);
-        const Mesh frame = edge + edge.rolled(90) + edge.rolled(180) + edge.rolled(270) + lamp(colour, 1.6).at(0, 0, 0.6);
+        const Mesh frame =
+            edge + edge.rolled(90) + edge.rolled(180) + edge.rolled(270) + lamp(colour, 1.6).at(0, 0, 0.6);
         things += frame.ring(2).turned(yaw).at(centre);
     }
 
@@ -44,7 +45,8 @@ struct Plan {
 };
 
 Mesh sconce(Colour colour, float reach = 2.4) {
-    return crystal(0.06, 0.24, glow(colour, reach), 4).at(0, 0, 0.16) + spike({0, -0.16, 0}, {0, -0.12, 0.24}, 0.05, kIron, 3);
+    return crystal(0.06, 0.24, glow(colour, reach), 4).at(0, 0, 0.16) +
+           spike({0, -0.16, 0}, {0, -0.12, 0.24}, 0.05, kIron, 3);
 }
 
 // The ring in which the prison is slung. A chain runs to it from each of the four anchors.
@@ -62,10 +64,11 @@ void greatHall(Plan& plan) {
     const Mesh pier = column(0.2, 5.75, stone(0xb0a8c8)).at(2.7, 0, 0);
     const Mesh window = glowingWindow(0.55, 1.9, 0xa078f0, 3).turned(-90).at(3, 3.1, 0);
     const Mesh drape = banner(0.5, 2, starry(0x582878)).at(2, 5.2, 0);
-    plan.things += (pier.atEach({{0, 0, 16.4}, {0, 0, 19.9}, {0, 0, 22.9}}) + window.row(3, {0, 0, 2.9}).at(0, 0, 18.3) +
-                    drape.at(0, 0, 16.03) + brazier(0.5, 2.6).atEach({{1.3, 0, 19.6}, {1.3, 0, 23.4}}))
-                       .paired()
-                       .at(kPrison.x, kHallFloor, 0);
+    plan.things +=
+        (pier.atEach({{0, 0, 16.4}, {0, 0, 19.9}, {0, 0, 22.9}}) + window.row(3, {0, 0, 2.9}).at(0, 0, 18.3) +
+         drape.at(0, 0, 16.03) + brazier(0.5, 2.6).atEach({{1.3, 0, 19.6}, {1.3, 0, 23.4}}))
+            .paired()
+            .at(kPrison.x, kHallFloor, 0);
     plan.things += prisonRing() + block({-7.7, kHallFloor, 16}, {-6.5, kHallFloor + 0.008f, 25}, diamonds(0x582878));
 
     // The way on, behind the villain's door, and the way back.
@@ -89,7 +92,8 @@ void trench(Plan& plan) {
         plan.room({kTrenchX - 0.8f, kTrenchY - 0.7f, gates[i] + kWall / 2},
                   {kTrenchX + 0.8f, kTrenchY + 0.7f, gates[i - 1] - kWall / 2}, floor, walls);
     }
-    const Mesh rib = box(0.1, 1.4, 0.16, metal(kIron)).at(0.8, -0.7, 0) + panel(0.04, 0.8, glow(kTrenchColour)).at(0.775, 0, 0.085);
+    const Mesh rib =
+        box(0.1, 1.4, 0.16, metal(kIron)).at(0.8, -0.7, 0) + panel(0.04, 0.8, glow(kTrenchColour)).at(0.775, 0, 0.085);
     plan.things += (rib.paired() + lamp(0xffb080, 2).at(0, 0.2, 0.3)).row(14, {0, 0, -3}).at(kTrenchX, kTrenchY, 9.5);
     plan.vault({kTrenchX, kTrenchY, -32.4}, {1.5, 1.4, 1.8}, kTrenchColour);
 }
@@ -135,7 +139,8 @@ void fanRooms(Plan& plan) {
     }
     const Mesh casing = torus(0.62, 0.05, kBrass, 12);
     plan.things += casing.pitched(90).atEach({{1, -2, 13.9}, {9, -2, 7.1}}) + casing.rolled(90).at(5.1, -2, 11.2) +
-                   casing.at(7.3, -3.05, 11.2) + lamp(kFanColour, 1.8).atEach({{1, -2, 14.8}, {4.2, -2, 11.2}, {9, -2, 8}}) +
+                   casing.at(7.3, -3.05, 11.2) +
+                   lamp(kFanColour, 1.8).atEach({{1, -2, 14.8}, {4.2, -2, 11.2}, {9, -2, 8}}) +
                    lantern(0.25, 0xc0e8ff, 3.2)
                        .atEach({{-1, -1.25, 21.6}, {1, -0.65, 18}, {1, -0.65, 12}, {8, 0.35, 11.4}, {9, -0.65, 5.2}});
 }
@@ -147,7 +152,8 @@ void spectreHall(Plan& plan) {
     plan.things += sconce(kSpectreColour).at(0, 0, -0.9).ring(2).row(3, {-3.2, 0, 0}).at(-13, -1.6, 21.4);
     plan.doorway({-22.2, -2, 21.4}, 90, kSpectreColour);
     plan.room({-31.3, -4.7, 18.9}, {-22.3, -0.4, 27.9}, floor, walls);
-    const Mesh tomb = box(0.5, 0.3, 1, stone(0xa8b8b0)) + roof(0.58, 0.14, 1.08, stone(0x88a098), stone(0x88a098)).up(0.3);
+    const Mesh tomb =
+        box(0.5, 0.3, 1, stone(0xa8b8b0)) + roof(0.58, 0.14, 1.08, stone(0x88a098), stone(0x88a098)).up(0.3);
     const Mesh niche = arch(0.6, 1.3, 0.1, 0.12, stone(0xa8b8b0)) + panel(0.6, 1.2, 0x101820).at(0, 0.6, 0.01);
     const Mesh wall = niche.at(3.3, 1.2, 0).paired() + sconce(kSpectreColour, 3).at(0, 3.2, 0);
     plan.things += (column(0.5, 4.3, walls) + torus(0.5, 0.04, glow(kSpectreColour, 2.8), 8).up(1).row(3, {0, 1.1, 0}) +

@@ -25,13 +25,15 @@ void guardDoors(Disc& disc, const std::string& test, Colour colour, const Outlin
     const float half = kGuardDoorSize / 2;
     disc.scenery("models/spirit/" + test + "_left.dff", leaf.at(half, 0, 0), kLit);
     disc.scenery("models/spirit/" + test + "_right.dff", leaf.at(-half, 0, 0), kLit);
-    if (test == "trench" || test == "arch") disc.scenery("models/spirit/" + test + "_shutter.dff", leaf.at(half, half, 0), kLit);
+    if (test == "trench" || test == "arch")
+        disc.scenery("models/spirit/" + test + "_shutter.dff", leaf.at(half, half, 0), kLit);
 }
 
 // A horseshoe round its origin, with a cup under each of its flames.
 Mesh flameArch() {
     Path bow;
-    for (int degrees = -25; degrees <= 205; degrees += 23) bow.push_back({0.33f * cosine(degrees), 0.33f * sine(degrees), 0});
+    for (int degrees = -25; degrees <= 205; degrees += 23)
+        bow.push_back({0.33f * cosine(degrees), 0.33f * sine(degrees), 0});
     return tube(bow, 0.016, kGold, 4) + (taper(0.012, 0.04, 0.04, kIron, 5).at(0.25, 0.2, 0) +
                                          crystal(0.025, 0.09, glow(0x9888f0), 3).at(bow.front()))
                                             .paired();
@@ -50,8 +52,10 @@ Mesh fanButton() {
 }
 
 Mesh crackedWall() {
-    const Path crack{{-0.3, 0.44, 0}, {-0.08, 0.2, 0}, {-0.16, 0.04, 0}, {0.1, -0.12, 0}, {0.02, -0.26, 0}, {0.24, -0.44, 0}};
-    const Mesh seam = tube(crack, 0.014, glow(0xd080ff), 3) + tube({crack[2], {0.14, 0.16, 0}, {0.42, 0.14, 0}}, 0.01, glow(0xd080ff), 3);
+    const Path crack{{-0.3, 0.44, 0}, {-0.08, 0.2, 0},  {-0.16, 0.04, 0},
+                     {0.1, -0.12, 0}, {0.02, -0.26, 0}, {0.24, -0.44, 0}};
+    const Mesh seam = tube(crack, 0.014, glow(0xd080ff), 3) +
+                      tube({crack[2], {0.14, 0.16, 0}, {0.42, 0.14, 0}}, 0.01, glow(0xd080ff), 3);
     return slab(0.9, 0.9, 0.1, brick(0xc09878, 0x584040).tiled(0.6)) + seam.at(0, 0, 0.05).ring(2);
 }
 
@@ -62,33 +66,46 @@ Mesh grating() {
 
 // The game draws these additively and tints them.
 Mesh shell(float radius) {
-    static const Paint veins = picture("shell_veins", Image(128, 64, [](float u, float v) {
-                                           return Colour(0xffffff).times(0.45f + 0.55f * ramp(0.07, 0, std::abs(clouds(u, v, 6) - 0.5f)));
-                                       }));
+    static const Paint veins =
+        picture("shell_veins", Image(128, 64, [](float u, float v) {
+                    return Colour(0xffffff).times(0.45f + 0.55f * ramp(0.07, 0, std::abs(clouds(u, v, 6) - 0.5f)));
+                }));
     return sphere(radius, veins.glowing(), 14);
 }
 
 }  // namespace
 
 RECIPE(spiritTestFurniture) {
-    guardDoors(disc, "trench", kTrenchColour, {{0, 1}, {-0.9, 0}, {-0.35, 0}, {-0.35, -0.9}, {0.35, -0.9}, {0.35, 0}, {0.9, 0}});
-    guardDoors(disc, "arch", kArchColour, {{0, -0.9}, {0.6, -0.5}, {0.55, 0.1}, {0.1, 1}, {-0.15, 0.2}, {-0.45, 0.5}, {-0.6, -0.4}});
+    guardDoors(disc, "trench", kTrenchColour,
+               {{0, 1}, {-0.9, 0}, {-0.35, 0}, {-0.35, -0.9}, {0.35, -0.9}, {0.35, 0}, {0.9, 0}});
+    guardDoors(disc, "arch", kArchColour,
+               {{0, -0.9}, {0.6, -0.5}, {0.55, 0.1}, {0.1, 1}, {-0.15, 0.2}, {-0.45, 0.5}, {-0.6, -0.4}});
     guardDoors(disc, "fan", kFanColour, star(4, 1, 0.3));
     guardDoors(disc, "spectre", kSpectreColour,
                {{-0.7, -0.9}, {-0.35, -0.5}, {0, -0.9}, {0.35, -0.5}, {0.7, -0.9}, {0.6, 0.5}, {0, 1}, {-0.6, 0.5}});
 
-    const auto scenery = [&](const std::string& name, const Mesh& mesh) { disc.scenery("models/spirit/" + name + ".dff", mesh, kLit); };
+    const auto scenery = [&](const std::string& name, const Mesh& mesh) {
+        disc.scenery("models/spirit/" + name + ".dff", mesh, kLit);
+    };
     scenery("flamearch", flameArch());
     scenery("fan", rotor({{0, 0}, {0.5, -0.18}, {0.57, 0}, {0.5, 0.18}}, 5, metal(0xb0c8e0), kFanColour));
     scenery("fanbutton", fanButton());
-    scenery("razor", rotor({{0, -0.05}, {0.4, -0.1}, {0.66, 0.14}, {0.38, 0.04}, {0, 0.05}}, 2, 0xe8f0ff, 0xff3830).divided(kLongestEdge));
-    scenery("crusher", slab(1.6, 0.9, 0.4, metal(0x887878)) + slab(1.6, 0.1, 0.42, hazard().tiled(0.3)).up(-0.39).row(2, {0, 0.78, 0}));
+    scenery("razor", rotor({{0, -0.05}, {0.4, -0.1}, {0.66, 0.14}, {0.38, 0.04}, {0, 0.05}}, 2, 0xe8f0ff, 0xff3830)
+                         .divided(kLongestEdge));
+    scenery("crusher", slab(1.6, 0.9, 0.4, metal(0x887878)) +
+                           slab(1.6, 0.1, 0.42, hazard().tiled(0.3)).up(-0.39).row(2, {0, 0.78, 0}));
     scenery("slider", slab(0.7, 0.8, 0.3, stone(0xc8a890)) + cutout(star(4, 0.2, 0.08), 0.31, glow(kTrenchColour)));
     scenery("crackedwall", crackedWall());
     scenery("grating", grating());
     for (int i = 1; i <= 4; ++i)
-        scenery("wallpiece" + std::to_string(i), box(0.1f + 0.03f * float(i), 0.12, 0.09, brick(0xc09878, 0x584040)).centred().rough(0.02, i));
+        scenery("wallpiece" + std::to_string(i),
+                box(0.1f + 0.03f * float(i), 0.12, 0.09, brick(0xc09878, 0x584040)).centred().rough(0.02, i));
 
-    disc.model("models/spirit/generator.dff", shell(0.28) + shell(0.2) + sphere(0.11, glow(0xffffff), 8));
-    disc.model("models/spirit/prison.dff", shell(0.48));
+    disc.model("models/spirit/generator.dff",
+               shell(0.28) + shell(0.24).turned(90) + shell(0.19).turned(200) + crystal(0.12, 0.3, glow(0xffffff)));
+    const Mesh bar = tube(circle({}, 0.48, 16), 0.012, glow(0xffffff), 3)
+                         .rolled(90)
+                         .where([](Vec p) { return p.z > 0; })
+                         .turned(22.5);
+    disc.model("models/spirit/prison.dff", shell(0.48) + bar.ring(8));
 }
