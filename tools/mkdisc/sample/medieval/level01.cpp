@@ -197,7 +197,7 @@ Mesh doorLeaf() {
     const Outline halfPlate{{0, -0.13}, {0.09, -0.09}, {0.13, 0}, {0.09, 0.09}, {0, 0.13}};
     return (box(width, kDoorHeight, 0.05, scales(0xb04030).tiled(0.3)).at(width / 2, 0, 0).divided(0.3) +
             box(width, 0.05, 0.06, kIron).row(2, {0, 0.88, 0}).at(width / 2, 0.08, 0) +
-            cutout(wing, 0.066, kGold).at(0.02, 0.64, 0) + cutout(halfPlate, 0.07, kGold).up(0.45) +
+            cutout(wing, 0.066, kGold).at(0.02, 0.64, 0) + cutout(halfPlate, 0.07, kIron).up(0.45) +
             cutout(halfPlate, 0.25, kInk).scaled(0.3).up(0.45))
         .at(-width, -0.3, 0);
 }

@@ -67,7 +67,7 @@ Mesh coin() {
 // The four lie along x, each a quarter turn from the last: put together before the dragon door, they make one key.
 Mesh doorKey(int number, Colour jewel) {
     const Mesh shape = key(0.15, glow(blend(kGold, jewel, 0.25))) + crystal(0.013, 0.034, glow(jewel), 4).up(0.045);
-    return shape.turned(90.0f * float(number)).rolled(-90);
+    return shape.turned(45 + 90.0f * float(number)).rolled(-90);
 }
 
 }  // namespace
@@ -95,8 +95,7 @@ RECIPE(medievalTreasure) {
         disc.model("models/medieval/key" + std::to_string(n + 1) + ".dff", doorKey(n, jewels[n]));
 
     save("armouricon", helm().scaled(0.3));
-    save("archericon",
-         (longbow().turned(90) + spike({-0.14, 0, 0}, {0.2, 0, 0}, 0.03, kSteel)).rolled(35).scaled(0.075));
+    save("archericon", (hat(Hat::Cap, 0xe0a030, 0xc04830) + sphere(1, kSkin) + sphere(0.16, kInk, 5).at(0.35, 0.1, 0.9).paired()).scaled(0.013));
     save("coinicon", coin().scaled(0.3));
     save("keyicon", key(0.04, kGold).turned(90).at(0, 0.015, 0));
 }

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "enemies/common/freeze.h"
+#include "enemies/common/walker.h"
+#include "enemies/king_key.h"
+#include "enemies/thief.h"
+#include "frame/level_request.h"
+#include "frontend/quest_progress.h"
+#include "hero/companions/quest_engine.h"
+#include "hero/hero.h"
+#include "platform/engine/frame.h"
+#include "script/object_catalogue.h"
+#include "support/road.h"
+#include "worlds/medieval/catapult.h"
+#include "worlds/medieval/catapult_stone.h"
+
+namespace {
+
+constexpr RwV3d kShootingSpot{0.0f, 0.1f, 0.5f};
+
+// Leaves the level's first enemy of that type on his own.
+InstanceRef meetAlone(Road& road, int levelNumber, std::string_view type) {
+    EXPECT_TRUE(road.enterLevel(levelNumber));
+    Instance* enemy = objectNamed(type);
+    for (const char* hostile : {"archer", "knight1", "tallknight", "thief", "gargoyle"}) {
+        for (Instance* other : objectsNamed(hostile)) {
+            if (other != enemy) del_inst(other);
+        }
+    }
+    road.wait(40);
+    Road::topUp();
+    return enemy;
+}
+
+bool isHurtAt(Road& road, const RwV3d& spot, const RwV3d& facing, int frames) {
+    const int health = dorrelStats.health;
+    return road.waitUntil([&] { return road.aim(spot, facing), dorrelStats.health < health; }, frames);
+}
+
+TEST(MedievalEnemies, EachHurtsTheHeroWhoLingers) {
+    struct Case {
+        int level;
+        const char* type;
+        RwV3d offset;
+        bool poisons = false;
+    };
+    Road road;
+    for (const Case& c : {Case{kKnightsLevel, "archer", {1.5f, 0.4f, -0.6f}},
+                          Case{kKnightsLevel, "archer", {1.3f, -0.4f, 0.0f}},
+                          Case{kKnightsLevel, "knight1", {0.6f, 0.02f, 0.0f}},
+                          Case{kKnightsLevel, "tallknight", {2.0f, 0.3f, 0.3f}},
+                          Case{kKnightsLevel, "firePit", {0.0f, 0.15f, 0.05f}},
+                          Case{kThievesLevel, "thief", {0.0f, 0.3f, -1.5f}, true}}) {
+        SCOPED_TRACE(testing::Message() << c.type << ", " << c.offset.y << " above");
+        const InstanceRef enemy = meetAlone(road, c.level, c.type);
+        if (c.level == kKnightsLevel) questNum = kPhaseSecondQuest;
+        EXPECT_TRUE(isHurtAt(road, enemy->pos + c.offset, RwV3d(enemy->pos), 600));
+        EXPECT_EQ(dorrelStats.greenTimer > 0, c.poisons);
+    }
+}
+
+TEST(MedievalEnemies, TheSwordsmanBlocksEveryShot) {
+    Road road;
+    const InstanceRef knight = meetAlone(road, kKnightsLevel, "knight1");
+    const RwV3d spot{1.2f, 0.0f, 0.0f};
+    EXPECT_TRUE(road.shootUntil(knight, spot, [&] { return record<Walker>(knight).state == WalkerState::Blocking; }, 3));
+    EXPECT_FALSE(road.shootUntil(knight, spot, [&] { return !knight; }, 20));
+}
+
+TEST(MedievalEnemies, BoltThrowersFreezeThawAndDie) {
+    Road road;
+    for (const auto& [levelNumber, type] : {std::pair{kKnightsLevel, "tallknight"}, {kThievesLevel, "thief"}}) {
+        SCOPED_TRACE(type);
+        const InstanceRef enemy = meetAlone(road, levelNumber, type);
+        dorrelStats.iceAmmo = 5;
+        ASSERT_TRUE(road.selectShot(kSelectIce));
+        ASSERT_TRUE(road.shootUntil(enemy, kShootingSpot, [&] { return isFrozen(enemy); }, 5));
+        road.wait(200);
+        EXPECT_TRUE(isFrozen(enemy));
+        road.wait(40);
+        EXPECT_FALSE(isFrozen(enemy));
+
+        ASSERT_TRUE(road.selectShot(kSelectNormal));
+        EXPECT_TRUE(road.shootUntil(enemy, kShootingSpot, [&] { return !enemy || enemy->alpha < 255; }));
+    }
+}
+
+TEST(MedievalEnemies, TheThiefOfTheWoodsComesBackToHisHut) {
+    Road road;
+    const InstanceRef self = meetAlone(road, kJesterLevel, "thief");
+    const Thief& thief = record<Thief>(self);
+    road.place({-3.0f, -2.4f, 1.0f});
+    ASSERT_TRUE(road.waitUntil([&] { return thief.state == ThiefState::Pursuing; }, 900));
+    EXPECT_GT(self->pos.z, objectNamed("lvl2wall")->pos.z) << "he is out of doors";
+    EXPECT_FLOAT_EQ(thief.wanderRadius, 1.1f);
+
+    ASSERT_TRUE(road.shootUntil(self, kShootingSpot, [&] { return thief.hideCount > 0; }));
+    EXPECT_EQ(self->pos, thief.spawnPos);
+    road.wait(500);
+    EXPECT_EQ(self->alpha, 1);
+    ASSERT_TRUE(road.waitUntil([&] { return self->alpha == 255; }, 400));
+    EXPECT_EQ(thief.hitPoints, 8);
+}
+
+TEST(MedievalEnemies, AThiefWhoFallsToHisDeathLeavesHisKey) {
+    Road road;
+    const InstanceRef thief = meetAlone(road, kThievesLevel, "thief");
+    ASSERT_TRUE(road.talkTo(objectNamed("kstocks")));
+    thief->pos = {-3.5f, -1.0f, 4.5f};
+    ASSERT_TRUE(road.waitUntil([&] { return Road::topUp(), !thief; }, 900));
+    const Instance* key = objectRunning(kingKeyDropCode);
+    ASSERT_NE(key, nullptr);
+    road.touch(key->pos);
+    EXPECT_EQ(dorrelPuzzles.kingKeys, 1);
+}
+
+Instance* buildCatapult(const RwV3d& pos) {
+    Instance* arm = instanceAt(scriptExe_makeInstanceFromName("catapultArm"));
+    Instance* base = instanceAt(scriptExe_makeInstanceFromName("catapult"));
+    arm->pos = base->pos = pos;
+    arm->scale = base->scale = uniform(1.0f);
+    initCatapultArm(arm);
+    initCatapult(base);
+    return base;
+}
+
+TEST(MedievalEnemies, TheCatapultHitsWhatStaysAndSurvivesWhatClimbs) {
+    Road road;
+    meetAlone(road, kJesterLevel, "none");
+    const InstanceRef catapult = buildCatapult({-2.0f, -2.8f, 1.7f});
+    const RwV3d spot{-1.0f, -2.5f, 3.0f};
+    EXPECT_TRUE(isHurtAt(road, spot, catapult->pos, 600));
+    road.look("catapult");
+
+    ASSERT_TRUE(road.waitUntil([&] { return record<Catapult>(catapult).firing; }, 700));
+    road.place(catapult->pos + RwV3d{0.1f, 1.5f, 0.1f});
+    road.wait(20);
+    const Instance* stone = objectRunning(stoneLaunchCode);
+    ASSERT_NE(stone, nullptr);
+    EXPECT_TRUE(std::isfinite(stone->pos.y));
+
+    const InstanceRef arm = record<Catapult>(catapult).arm;
+    EXPECT_TRUE(road.shootUntil(catapult, kShootingSpot, [&] { return !catapult; }, 10));
+    EXPECT_FALSE(arm);
+}
+
+}  // namespace
