@@ -47,12 +47,11 @@ TEST(MedievalEnemies, EachHurtsTheHeroWhoLingers) {
         bool poisons = false;
     };
     Road road;
-    for (const Case& c : {Case{kKnightsLevel, "archer", {1.5f, 0.4f, -0.6f}},
-                          Case{kKnightsLevel, "archer", {1.3f, -0.4f, 0.0f}},
-                          Case{kKnightsLevel, "knight1", {0.6f, 0.02f, 0.0f}},
-                          Case{kKnightsLevel, "tallknight", {2.0f, 0.3f, 0.3f}},
-                          Case{kKnightsLevel, "firePit", {0.0f, 0.15f, 0.05f}},
-                          Case{kThievesLevel, "thief", {0.0f, 0.3f, -1.5f}, true}}) {
+    for (const Case& c :
+         {Case{kKnightsLevel, "archer", {1.5f, 0.4f, -0.6f}}, Case{kKnightsLevel, "archer", {1.3f, -0.4f, 0.0f}},
+          Case{kKnightsLevel, "knight1", {0.6f, 0.02f, 0.0f}}, Case{kKnightsLevel, "tallknight", {2.0f, 0.3f, 0.3f}},
+          Case{kKnightsLevel, "firePit", {0.0f, 0.15f, 0.05f}},
+          Case{kThievesLevel, "thief", {0.0f, 0.3f, -1.5f}, true}}) {
         SCOPED_TRACE(testing::Message() << c.type << ", " << c.offset.y << " above");
         const InstanceRef enemy = meetAlone(road, c.level, c.type);
         if (c.level == kKnightsLevel) questNum = kPhaseSecondQuest;
@@ -65,8 +64,10 @@ TEST(MedievalEnemies, TheSwordsmanBlocksEveryShot) {
     Road road;
     const InstanceRef knight = meetAlone(road, kKnightsLevel, "knight1");
     const RwV3d spot{1.2f, 0.0f, 0.0f};
-    EXPECT_TRUE(road.shootUntil(knight, spot, [&] { return record<Walker>(knight).state == WalkerState::Blocking; }, 3));
-    EXPECT_FALSE(road.shootUntil(knight, spot, [&] { return !knight; }, 20));
+    EXPECT_TRUE(road.shootUntil(
+        knight, spot, [&] { return record<Walker>(knight).state == WalkerState::Blocking; }, 3));
+    EXPECT_FALSE(road.shootUntil(
+        knight, spot, [&] { return !knight; }, 20));
 }
 
 TEST(MedievalEnemies, BoltThrowersFreezeThawAndDie) {
@@ -76,7 +77,8 @@ TEST(MedievalEnemies, BoltThrowersFreezeThawAndDie) {
         const InstanceRef enemy = meetAlone(road, levelNumber, type);
         dorrelStats.iceAmmo = 5;
         ASSERT_TRUE(road.selectShot(kSelectIce));
-        ASSERT_TRUE(road.shootUntil(enemy, kShootingSpot, [&] { return isFrozen(enemy); }, 5));
+        ASSERT_TRUE(road.shootUntil(
+            enemy, kShootingSpot, [&] { return isFrozen(enemy); }, 5));
         road.wait(200);
         EXPECT_TRUE(isFrozen(enemy));
         road.wait(40);
@@ -142,7 +144,8 @@ TEST(MedievalEnemies, TheCatapultHitsWhatStaysAndSurvivesWhatClimbs) {
     EXPECT_TRUE(std::isfinite(stone->pos.y));
 
     const InstanceRef arm = record<Catapult>(catapult).arm;
-    EXPECT_TRUE(road.shootUntil(catapult, kShootingSpot, [&] { return !catapult; }, 10));
+    EXPECT_TRUE(road.shootUntil(
+        catapult, kShootingSpot, [&] { return !catapult; }, 10));
     EXPECT_FALSE(arm);
 }
 

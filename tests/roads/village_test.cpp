@@ -36,7 +36,8 @@ TEST(Roads, Woods) {
     visit(road, kJesterLevel);
     road.place({-3.0f, -2.4f, 0.0f});
     road.wait(5);
-    for (const char* gone : {"coin", "rockbd", "swrock1", "wall1", "thief"}) EXPECT_EQ(objectNamed(gone), nullptr) << gone;
+    for (const char* gone : {"coin", "rockbd", "swrock1", "wall1", "thief"})
+        EXPECT_EQ(objectNamed(gone), nullptr) << gone;
 }
 
 TEST(Roads, Town) {
@@ -48,7 +49,8 @@ TEST(Roads, Town) {
     EXPECT_TRUE(road.readOn());
     EXPECT_EQ(objectNamed("thief"), nullptr);
     const RwV3d spareKey = objectNamed("king_key")->pos;
-    EXPECT_FALSE(road.flyAt(spareKey + kAxisZ * 0.4f, spareKey, [] { return dorrelPuzzles.kingKeys > 4; }, 120));
+    EXPECT_FALSE(road.flyAt(
+        spareKey + kAxisZ * 0.4f, spareKey, [] { return dorrelPuzzles.kingKeys > 4; }, 120));
 }
 
 TEST(Roads, DragonDoor) {
@@ -56,7 +58,8 @@ TEST(Roads, DragonDoor) {
     visit(road, kKnightsLevel);
     const RwV3d doorway = objectRunning(bigDoors)->pos + RwV3d{0.55f, 0.2f, 0.0f};
     ASSERT_TRUE(road.flyAt(doorway + kAxisZ * 1.5f, doorway, [] { return MENU_FLAG; })) << "it says that it is locked";
-    EXPECT_FALSE(road.flyAt(doorway + kAxisZ * 0.5f, doorway, [&] { return dorrelInst->pos.z < doorway.z; }, 120));
+    EXPECT_FALSE(road.flyAt(
+        doorway + kAxisZ * 0.5f, doorway, [&] { return dorrelInst->pos.z < doorway.z; }, 120));
 
     visit(road, kThievesLevel);
     dorrelPuzzles.done = kQuestArmour | kQuestGold | kQuestTower | kQuestKingKeys;
@@ -97,7 +100,8 @@ TEST(Roads, OswinSpeaksOnlyToHisFace) {
     Road road;
     visit(road, kKnightsLevel);
     const RwV3d oswin = objectNamed("good_knight")->pos;
-    EXPECT_FALSE(road.flyAt(oswin - kAxisZ * 0.6f, oswin, [] { return CHAR_FLAG; }, 40));
+    EXPECT_FALSE(road.flyAt(
+        oswin - kAxisZ * 0.6f, oswin, [] { return CHAR_FLAG; }, 40));
     road.touch(objectNamed("armor_helm")->pos);
     EXPECT_EQ(dorrelPuzzles.armourPieces, 0) << "it has not been asked for";
 
@@ -121,7 +125,8 @@ TEST(Roads, TheMedievalLevelsHoldAllTheirGems) {
 // What flying into the chest is worth.
 int flyInto(Road& road, const Instance* chest) {
     const int before = dorrelStats.totalGems;
-    road.flyAt(chest->pos + chest->frame->matrix.at * 0.3f + kAbove, chest->pos, [] { return false; }, 50);
+    road.flyAt(
+        chest->pos + chest->frame->matrix.at * 0.3f + kAbove, chest->pos, [] { return false; }, 50);
     return dorrelStats.totalGems - before;
 }
 

@@ -78,14 +78,16 @@ void chillArchers(Road& road) {
     ASSERT_EQ(questNum, kPhaseSecondQuest);
     const std::vector<Instance*> archers = objectsRunning(archerCode);
     ASSERT_EQ(archers.size(), 8u);
-    road.shootUntil(archers[0], clearShotAt(archers[0]), [] { return false; }, 4);
+    road.shootUntil(
+        archers[0], clearShotAt(archers[0]), [] { return false; }, 4);
     road.look("archer");
     ASSERT_EQ(archers[0]->code, archerCode) << "plain shots do not fell him";
 
     ASSERT_NO_FATAL_FAILURE(takeAmmunition(road, "pickIce", kSelectIce));
     int felled = 0;
     for (Instance* archer : archers) {
-        ASSERT_TRUE(road.shootUntil(archer, clearShotAt(archer), [&] { return archer->code != archerCode; }, 10));
+        ASSERT_TRUE(road.shootUntil(
+            archer, clearShotAt(archer), [&] { return archer->code != archerCode; }, 10));
         EXPECT_EQ(dorrelPuzzles.archersDefeated, ++felled);
     }
     EXPECT_TRUE(isQuestDone(kQuestArchers));
@@ -136,8 +138,8 @@ bool ram(Road& road, const Instance* rock, bool asComet) {
     const RwV3d outward = unit(horizontal(rock->pos - objectNamed("sword")->pos));
     Road::topUp();
     if (asComet) road.hold(kPADButtonX);
-    const bool broke = road.flyAt(rock->pos + outward * 1.2f, RwV3d(rock->pos),
-                                  [&] { return dorrelPuzzles.swordRockPieces > before; }, 120);
+    const bool broke = road.flyAt(
+        rock->pos + outward * 1.2f, RwV3d(rock->pos), [&] { return dorrelPuzzles.swordRockPieces > before; }, 120);
     road.letGo();
     road.wait(2);
     return broke;
@@ -198,7 +200,8 @@ void playTown(Road& road) {
     const Instance* bridge = objectNamed("drawbridge");
     const RwV3d gate = bridge->pos + kAxisY * 0.4f;
     const auto flyThroughGate = [&] {
-        return road.flyAt(gate + kAxisZ * 1.5f, gate, [&] { return dorrelInst->pos.z < gate.z - 1.0f; }, 240);
+        return road.flyAt(
+            gate + kAxisZ * 1.5f, gate, [&] { return dorrelInst->pos.z < gate.z - 1.0f; }, 240);
     };
     EXPECT_FALSE(flyThroughGate());
     EXPECT_EQ(bridge->angX, -90.0f);
@@ -242,6 +245,7 @@ void takePortalTo(Road& road, int destination) {
     const auto portal = std::ranges::find(portals, destination, [](const Instance* p) { return p->work[kDestLevel]; });
     ASSERT_NE(portal, portals.end());
     const RwV3d middle = (*portal)->pos;
-    ASSERT_TRUE(road.flyAt(middle + unit((*portal)->frame->matrix.at), middle, [&] { return newlevel == destination; }));
+    ASSERT_TRUE(
+        road.flyAt(middle + unit((*portal)->frame->matrix.at), middle, [&] { return newlevel == destination; }));
     ASSERT_TRUE(road.arriveIn(destination));
 }

@@ -20,13 +20,14 @@ Paint crag() { return rock(0x98948c); }
 Paint logs() { return planks(0xa87848).tiled(0.45); }
 
 Mesh ground() {
-    const Outline outline{{-11.2, -1},    {-9, -2.6},       {-6.6, -3.2},     {-3.5, -5},  {0, -5.2}, {2, -6.4},
-                          {5.4, -6.4},    {8, -4.4},        {kRockFace, -1},  {kRockFace, 4.4}, {5, 5}, {0, 5.2},
-                          {-4, 4.6},      {-7.4, 4.4},      {-11, 3.8}};
+    const Outline outline{{-11.2, -1}, {-9, -2.6},  {-6.6, -3.2}, {-3.5, -5},      {0, -5.2},
+                          {2, -6.4},   {5.4, -6.4}, {8, -4.4},    {kRockFace, -1}, {kRockFace, 4.4},
+                          {5, 5},      {0, 5.2},    {-4, 4.6},    {-7.4, 4.4},     {-11, 3.8}};
     const Mesh thicket = cliffs(outline, -0.4, 3.2, leaves(0x386838, 0x78a048), 1).where([](Vec p) {
         return p.x < kRockFace - 0.1f || p.z < -1 || p.z > 4.4f;
     });
-    const Outline track{{-10, 1.6}, {-7.4, 1.2}, {-5, 1.9}, {-2, 1.7}, {1, 2.6}, {4, 2.7}, {6.6, 2.2}, {kRockFace, kCaveMouthZ}};
+    const Outline track{{-10, 1.6}, {-7.4, 1.2}, {-5, 1.9},  {-2, 1.7},
+                        {1, 2.6},   {4, 2.7},    {6.6, 2.2}, {kRockFace, kCaveMouthZ}};
     const Paint dirt = earth(0xb89060);
     return terrain({-12, -7.2}, {9.2, 6}, 0.7, height, grass(0x609838, 0xa8c850)) + thicket +
            lane(track, 0.01, 0.7, dirt) + lane({{-2.7, 1.5}, {-3.1, 0}, {-3, -1.8}}, 0.014, 0.45, dirt);
@@ -40,27 +41,47 @@ Mesh toadstool(float size, Colour cap) {
 Mesh woods() {
     const Paint autumn = leaves(0xb86828, 0xf0c050);
     const auto at = [](const Outline& places) { return onGround(height, places); };
-    const Mesh hollowLog = cylinder(0.24, 1.1, wood(), 8).where([](Vec p) { return p.y > 0.01f && p.y < 1.09f; }).twoSided();
+    const Mesh hollowLog =
+        cylinder(0.24, 1.1, wood(), 8).where([](Vec p) { return p.y > 0.01f && p.y < 1.09f; }).twoSided();
     const Mesh stump = lathe({{0.36, -0.05}, {0.25, 0.12}, {0.23, 0.5}}, wood(), 7) + disk(0.23, 0xe0b878, 7).up(0.5);
-    return tree(2.7).strewn(at({{-10.4, 3.1}, {-7.2, 3.6}, {-6.8, -2.2}, {-4.6, 3.7}, {-1, 4.2}, {-0.9, -0.4}, {-1.6, -4.2},
-                                {2.6, 4.2}, {6.2, 4.1}, {7.7, -1}, {-5, -3.3}})) +
+    return tree(2.7).strewn(at({{-10.4, 3.1},
+                                {-7.2, 3.6},
+                                {-6.8, -2.2},
+                                {-4.6, 3.7},
+                                {-1, 4.2},
+                                {-0.9, -0.4},
+                                {-1.6, -4.2},
+                                {2.6, 4.2},
+                                {6.2, 4.1},
+                                {7.7, -1},
+                                {-5, -3.3}})) +
            tree(2.1, autumn).strewn(at({{-9.4, -1.6}, {-5.4, 0.2}, {0.7, 3.9}, {4.5, 4}, {7.3, 0.6}, {0.4, -4.4}})) +
            pine(2.8).strewn(at({{-8, -2.3}, {-2.9, 4.1}, {7.9, 3.7}, {-3.6, -4.4}, {7.3, -3.9}, {3.6, -6}})) +
-           bush(0.28).strewn(at({{-8.6, 3.4}, {-6.2, 2.7}, {-3.9, 0.8}, {-1.9, 0.6}, {0.6, 1.5}, {3.4, 3.6}, {5.8, 1.2}, {-4.2, -1.9}})) +
-           toadstool(0.2, 0xe04830).strewn(at({{-6.4, 0.6}, {-6.6, 0.4}, {-0.4, 2.9}, {5.4, 3.2}, {-2.1, -1.2}, {7.4, 2.8}})) +
-           toadstool(0.32, 0x58b8e8).ring(7, 0.85).at(kDell.x, -1.85, kDell.y) + lamp(0x80d8ff, 2).at(kDell.x, -1.3, kDell.y) +
-           toadstool(1, 0xe04830).at(1.9, 0, 3.7) + toadstool(0.6, 0xf09838).at(2.5, 0, 3.4) +
-           hollowLog.centred().rolled(90).at(-3.4, 0.2, 3) + stump.at(-5.6, 0, -1.6) +
-           (boulder(0.2, crag()).scaled(1, 2.8, 0.8)).ring(5, 0.55).at(-0.9, 0, -2.5);
+           bush(0.28).strewn(at({{-8.6, 3.4},
+                                 {-6.2, 2.7},
+                                 {-3.9, 0.8},
+                                 {-1.9, 0.6},
+                                 {0.6, 1.5},
+                                 {3.4, 3.6},
+                                 {5.8, 1.2},
+                                 {-4.2, -1.9}})) +
+           toadstool(0.2, 0xe04830)
+               .strewn(at({{-6.4, 0.6}, {-6.6, 0.4}, {-0.4, 2.9}, {5.4, 3.2}, {-2.1, -1.2}, {7.4, 2.8}})) +
+           toadstool(0.32, 0x58b8e8).ring(7, 0.85).at(kDell.x, -1.85, kDell.y) +
+           lamp(0x80d8ff, 2).at(kDell.x, -1.3, kDell.y) + toadstool(1, 0xe04830).at(1.9, 0, 3.7) +
+           toadstool(0.6, 0xf09838).at(2.5, 0, 3.4) + hollowLog.centred().rolled(90).at(-3.4, 0.2, 3) +
+           stump.at(-5.6, 0, -1.6) + (boulder(0.2, crag()).scaled(1, 2.8, 0.8)).ring(5, 0.55).at(-0.9, 0, -2.5);
 }
 
 Mesh camp() {
     const Mesh wagon = box(0.56, 0.42, 0.95, stripes(0xd03878, 0xf0c838).tiled(0.3)).up(0.14) +
                        roof(0.72, 0.2, 1.1, shingles(0x38a8a0).tiled(0.4), planks()).up(0.56) +
                        wheel(0.14, wood(), 6).turned(90).row(2, {0, 0, 0.6}).at(0.31, 0.14, -0.3).paired() +
-                       door(0.22, 0.36).at(0, 0.15, 0.48) + glowingWindow(0.16, 0.14).turned(90).at(0.28, 0.32, 0).ring(2);
-    return wagon.turned(-25).at(-7.5, 0, -0.5) + tent(0.5, 0.85, stripes(0x38a8a0)).at(-9.2, 0, -0.3) + campfire().at(-8.3, 0, 2.7) +
-           bunting({-9.2, 0.85, -0.3}, {-7.7, 0.76, -0.1}, 10) + crate().strewn({{-8.3, 0, -0.6}, {-8.5, 0, -0.3}}) +
+                       door(0.22, 0.36).at(0, 0.15, 0.48) +
+                       glowingWindow(0.16, 0.14).turned(90).at(0.28, 0.32, 0).ring(2);
+    return wagon.turned(-25).at(-7.5, 0, -0.5) + tent(0.5, 0.85, stripes(0x38a8a0)).at(-9.2, 0, -0.3) +
+           campfire().at(-8.3, 0, 2.7) + bunting({-9.2, 0.85, -0.3}, {-7.7, 0.76, -0.1}, 10) +
+           crate().strewn({{-8.3, 0, -0.6}, {-8.5, 0, -0.3}}) +
            portalArch("VILLAGE", 0xe05040).turned(90).at(-10.2, 0, 1.6);
 }
 
@@ -74,11 +95,25 @@ Mesh cave() {
                .where([](Vec p) { return p.x > kRockFace - 0.001f; }) +
            boulder(0.6, crag()).scaled(0.7, 1.8, 1).strewn({{kRockFace - 0.05f, 0, 0.2}, {kRockFace - 0.05f, 0, 3.6}}) +
            boulder(0.7, crag()).scaled(0.5, 1, 1.6).at(kRockFace, 1.4, kCaveMouthZ) +
-           boulder(0.6, walls).scaled(1, 1.9, 1).strewn({{10.8, 0, -0.8}, {10.8, 0, 4.2}, {14.8, 0, -0.8}, {14.8, 0, 4.2}, {12.8, 0, -1.2}, {15.2, 0, 1.8}, {12.9, 0, 4.6}}) +
-           dripstone.pitched(180).strewn({{12, 1.7, 0}, {12.5, 1.7, 2.9}, {13.9, 1.7, 1.6}, {14.1, 1.7, -0.3}, {11.4, 1.7, 2.6}, {13.7, 1.7, 3.5}}) +
+           boulder(0.6, walls)
+               .scaled(1, 1.9, 1)
+               .strewn({{10.8, 0, -0.8},
+                        {10.8, 0, 4.2},
+                        {14.8, 0, -0.8},
+                        {14.8, 0, 4.2},
+                        {12.8, 0, -1.2},
+                        {15.2, 0, 1.8},
+                        {12.9, 0, 4.6}}) +
+           dripstone.pitched(180).strewn({{12, 1.7, 0},
+                                          {12.5, 1.7, 2.9},
+                                          {13.9, 1.7, 1.6},
+                                          {14.1, 1.7, -0.3},
+                                          {11.4, 1.7, 2.6},
+                                          {13.7, 1.7, 3.5}}) +
            crystals(0.45, 0xc088f8, 2.6).atEach({{11.7, 0, -0.5}, {14.5, 0, 3}}) +
-           crystals(0.45, 0x70d0f8, 2.6).atEach({{11.8, 0, 4}, {14.5, 0, 0.5}}) + lamp(0x90a0ff, 1.2).at(9.8, 0.4, kCaveMouthZ) +
-           cylinder(0.16, 0.12, stone().tiled(0.3), 8).at(kSword) + lamp(0xfff0c0, 1.6).at(kSword + kAxisY);
+           crystals(0.45, 0x70d0f8, 2.6).atEach({{11.8, 0, 4}, {14.5, 0, 0.5}}) +
+           lamp(0x90a0ff, 1.2).at(9.8, 0.4, kCaveMouthZ) + cylinder(0.16, 0.12, stone().tiled(0.3), 8).at(kSword) +
+           lamp(0xfff0c0, 1.6).at(kSword + kAxisY);
 }
 
 // The hut is 0.7 square. Each wall stands on its own origin, about which it falls outward.
@@ -125,7 +160,8 @@ void gems(Disc& disc) {
         for (Vec& place : places) place.y += kGround + height(place.x, place.z);
         disc.scatter("scriptC/level02/place.tom", type, places);
     };
-    scatter("grngem", curve({{-6.4, 0.3, 1.4}, {-5, 0.3, 1.9}, {-2, 0.3, 1.7}, {1, 0.3, 2.6}, {4, 0.3, 2.7}, {7, 0.3, 2.2}}, 26));
+    scatter("grngem",
+            curve({{-6.4, 0.3, 1.4}, {-5, 0.3, 1.9}, {-2, 0.3, 1.7}, {1, 0.3, 2.6}, {4, 0.3, 2.7}, {7, 0.3, 2.2}}, 26));
     scatter("grngem", curve({{-2.7, 0.3, 1.1}, {-3.1, 0.3, 0}, {-3, 0.3, -1}}, 5));
     scatter("grngem", circle({-8.3, 0.5, 2.7}, 0.6, 9));
     scatter("blugem", curve({{0.4, 0.3, 1}, {1.6, 0.35, -0.6}, {2.6, 0.35, -1.5}}, 6));
@@ -133,7 +169,8 @@ void gems(Disc& disc) {
     scatter("blugem", curve({{4.6, 0.4, -3.2}, {5.8, 0.4, -3.6}, {6.7, 0.4, -2}, {6.6, 0.3, 0.6}}, 8));
     scatter("redgem", circle({kSword.x, 1, kSword.z}, 1.2, 8));
     scatter("redgem", line({-6, 1.5, 1.6}, {4, 1.5, 2.2}, 6));
-    scatter("yellgem", {{-9.2, 1.25, -0.3}, {-3, 1.15, -2.2}, {2.5, 0.8, 3.4}, {-2.4, 0.3, -4}, {9.8, 0.3, kCaveMouthZ}});
+    scatter("yellgem",
+            {{-9.2, 1.25, -0.3}, {-3, 1.15, -2.2}, {2.5, 0.8, 3.4}, {-2.4, 0.3, -4}, {9.8, 0.3, kCaveMouthZ}});
 }
 
 }  // namespace

@@ -20,22 +20,25 @@ Paint snow() { return earth(0xf4f8ff); }
 Paint masonry() { return stone(0xb0b0c0); }
 
 Mesh ground() {
-    const Outline outline{{-9.8, kCastle - 0.5f}, {3, kCastle - 0.5f}, {3.1, 4}, {2.6, 9}, {0.6, 10.2}, {-6.6, 10.2}, {-9.6, 8.4}};
+    const Outline outline{{-9.8, kCastle - 0.5f}, {3, kCastle - 0.5f}, {3.1, 4}, {2.6, 9}, {0.6, 10.2},
+                          {-6.6, 10.2},           {-9.6, 8.4}};
     const Paint trodden = cobbles(0xc8c8dc).tiled(0.55);
-    return terrain({-10.6, kBank}, {3.8, 11}, 1, [](float, float) { return 0.0f; }, snow()) +
+    return terrain(
+               {-10.6, kBank}, {3.8, 11}, 1, [](float, float) { return 0.0f; }, snow()) +
            rooms({{{-10.6, -0.3, kCastle}, {3.8, 0, kBank}, water(0x78b0e0, 0xf0f8ff), masonry()}}) +
            cliffs(outline, -0.4, 4.2, rock(0xb8c4e0)).where([](Vec p) { return p.z > kCastle - 0.4f; }) +
            lane({{kAxis, 9.2}, {kAxis, 7}, {kAxis, 4.6}}, 0.006, 1.1, trodden) +
-           lane({{kAxis, 1.4}, {kAxis, 0}, {kAxis, kBank}}, 0.006, 1.1, trodden) + disk(1.9, trodden, 12).divided(0.9).at(kAxis, 0.011, 3);
+           lane({{kAxis, 1.4}, {kAxis, 0}, {kAxis, kBank}}, 0.006, 1.1, trodden) +
+           disk(1.9, trodden, 12).divided(0.9).at(kAxis, 0.011, 3);
 }
 
 Mesh houses() {
     struct Plot {
         float x, z, yaw;
     };
-    constexpr Plot kPlots[] = {{-5, 7.7, 90},   {-5, 6.2, 90},    {-2, 7.7, -90},  {-2, 6.2, -90}, {-6.5, 3.6, 90},
-                               {-6.5, 2.2, 90}, {-0.5, 3.8, -90}, {-0.5, 2.3, -90}, {-5.3, 0.5, 0}, {-1.7, 0.5, 0},
-                               {-9.2, 4.6, 90}, {-9.2, 1.8, 90},  {2.4, 5.6, -90}, {2.4, 2.4, -90}, {-7.4, 9, 160}};
+    constexpr Plot kPlots[] = {{-5, 7.7, 90},   {-5, 6.2, 90},    {-2, 7.7, -90},   {-2, 6.2, -90},  {-6.5, 3.6, 90},
+                               {-6.5, 2.2, 90}, {-0.5, 3.8, -90}, {-0.5, 2.3, -90}, {-5.3, 0.5, 0},  {-1.7, 0.5, 0},
+                               {-9.2, 4.6, 90}, {-9.2, 1.8, 90},  {2.4, 5.6, -90},  {2.4, 2.4, -90}, {-7.4, 9, 160}};
     const Colour walls[] = {0xf8d8a0, 0xe8a090, 0xa8d0e0, 0xf0e8d8};
     Mesh mesh;
     int n = 0;
@@ -44,7 +47,8 @@ Mesh houses() {
 }
 
 Mesh snowyPine(float height) {
-    return pine(height) + (cone(0.17, 0.24, snow(), 7).turned(25).up(0.56) + cone(0.1, 0.22, snow(), 7).up(0.8)).scaled(height);
+    return pine(height) +
+           (cone(0.17, 0.24, snow(), 7).turned(25).up(0.56) + cone(0.1, 0.22, snow(), 7).up(0.8)).scaled(height);
 }
 
 Mesh streets() {
@@ -52,15 +56,31 @@ Mesh streets() {
     const Colour baubles[] = {0xff6060, 0xffd860, 0x70c8ff};
     for (int n = 0; n < 18; ++n) {
         const float up = float(n) / 18;
-        fir += crystal(0.03, 0.07, glow(baubles[n % 3]), 4).at(0, mix(0.35, 1.5, up), mix(0.52, 0.14, up)).turned(float(n) * 100);
+        fir += crystal(0.03, 0.07, glow(baubles[n % 3]), 4)
+                   .at(0, mix(0.35, 1.5, up), mix(0.52, 0.14, up))
+                   .turned(float(n) * 100);
     }
-    const Mesh snowman = sphere(0.13, snow(), 7).up(0.1) + sphere(0.085, snow(), 7).up(0.28) + hat(Hat::Top, kInk).scaled(0.07).up(0.3) +
-                         spike({0, 0.28, 0.07}, {0, 0.27, 0.16}, 0.016, 0xf08030, 4) + sphere(0.012, kInk, 4).at(0.03, 0.31, 0.075).paired();
-    return fir.at(-2.2, 0, 3.9) + snowman.turned(40).at(-4.7, 0, 4.5) + box(0.8, 0.06, 0.6, planks().tiled(0.4)).at(kAxis, 0, 2.4) +
-           brazier(0.3, 2).at(0.6, 0, 2.4).paired().at(kAxis, 0, 0) + marketStall(0xc03848, 0xf0c060).turned(90).at(-5.3, 0, 2.9) +
-           lampPost(0.72, kLamplight, 2.3).atEach({{-4.2, 0, 6.9}, {-2.8, 0, 5.4}, {-4.3, 0, -1.4}, {-2.7, 0, -1.4}, {-8.5, 0, 3.2},
-                                                   {-7, 0, 7.4}, {1.8, 0, 4}, {0.2, 0, 6.4}, {-7.2, 0, -1.5}, {0.4, 0, -1.5}}) +
-           snowyPine(2).strewn({{-9, 0, 7.6}, {-9.1, 0, -0.9}, {2.4, 0, -0.8}, {1.8, 0, 8.4}, {-5.6, 0, 9.5}, {-1.6, 0, 9.6}}) +
+    const Mesh snowman = sphere(0.13, snow(), 7).up(0.1) + sphere(0.085, snow(), 7).up(0.28) +
+                         hat(Hat::Top, kInk).scaled(0.07).up(0.3) +
+                         spike({0, 0.28, 0.07}, {0, 0.27, 0.16}, 0.016, 0xf08030, 4) +
+                         sphere(0.012, kInk, 4).at(0.03, 0.31, 0.075).paired();
+    return fir.at(-2.2, 0, 3.9) + snowman.turned(40).at(-4.7, 0, 4.5) +
+           box(0.8, 0.06, 0.6, planks().tiled(0.4)).at(kAxis, 0, 2.4) +
+           brazier(0.3, 2).at(0.6, 0, 2.4).paired().at(kAxis, 0, 0) +
+           marketStall(0xc03848, 0xf0c060).turned(90).at(-5.3, 0, 2.9) +
+           lampPost(0.72, kLamplight, 2.3)
+               .atEach({{-4.2, 0, 6.9},
+                        {-2.8, 0, 5.4},
+                        {-4.3, 0, -1.4},
+                        {-2.7, 0, -1.4},
+                        {-8.5, 0, 3.2},
+                        {-7, 0, 7.4},
+                        {1.8, 0, 4},
+                        {0.2, 0, 6.4},
+                        {-7.2, 0, -1.5},
+                        {0.4, 0, -1.5}}) +
+           snowyPine(2).strewn(
+               {{-9, 0, 7.6}, {-9.1, 0, -0.9}, {2.4, 0, -0.8}, {1.8, 0, 8.4}, {-5.6, 0, 9.5}, {-1.6, 0, 9.6}}) +
            barrel().atEach({{-8.6, 0, 6.7}, {-6.3, 0, 4.6}}) + bunting({-4.45, 1.05, 6.9}, {-2.55, 1.05, 6.9}, 12) +
            portalArch("VILLAGE", 0xe05040).turned(180).at(kAxis, 0, 9.3);
 }
@@ -68,8 +88,9 @@ Mesh streets() {
 Mesh belfry() {
     const Mesh bell = lathe({{0, 0}, {0.13, 0}, {0.08, 0.1}, {0.06, 0.2}, {0, 0.24}}, kGold, 8);
     return (box(0.8, kBellFloor - 0.08f, 0.8, masonry()) + box(1, 0.08, 1, snow()).up(kBellFloor - 0.08f) +
-            box(0.08, 0.7, 0.08, wood()).at(0.42, kBellFloor, 0.42).ring(4) + pyramid(1.2, 0.9, snow()).up(kBellFloor + 0.7f) +
-            bell.up(kBellFloor + 0.46f) + lamp(kLamplight, 1.6).up(kBellFloor + 0.3f) + door(0.3, 0.5).at(0, 0, -0.4) +
+            box(0.08, 0.7, 0.08, wood()).at(0.42, kBellFloor, 0.42).ring(4) +
+            pyramid(1.2, 0.9, snow()).up(kBellFloor + 0.7f) + bell.up(kBellFloor + 0.46f) +
+            lamp(kLamplight, 1.6).up(kBellFloor + 0.3f) + door(0.3, 0.5).at(0, 0, -0.4) +
             glowingWindow(0.14, 0.26, 0xffd98a, 1.2).row(2, {0, 1, 0}).at(0, 1, 0.4).ring(4))
         .at(kBelfry);
 }
@@ -78,16 +99,23 @@ Mesh castle() {
     const Paint royal = cloth(0xc03048);
     const Mesh front = rooms({{{-7.1, 0, kCastle}, {7.3, 4.4, kBank}, kOpen, masonry()},
                               {{-0.4, 0, kHallFront}, {0.4, 1.1, kCastle}, cobbles(), masonry(), masonry()},
-                              {{-1.6, 0, kHallBack}, {1.6, 1.8, kHallFront}, checks(0xf0e0c8, 0x886068).tiled(0.8), stone(0xe0c098), planks()}})
+                              {{-1.6, 0, kHallBack},
+                               {1.6, 1.8, kHallFront},
+                               checks(0xf0e0c8, 0x886068).tiled(0.8),
+                               stone(0xe0c098),
+                               planks()}})
                            .where([](Vec p) { return p.z < kCastle + 0.001f; });
-    const Mesh gate = tower(0.45, 2.3, masonry(), snow()).at(1.15, -0.3, kCastle).paired() +
-                      banner(0.3, 0.7, royal).at(1.15, 1.1, kCastle + 0.5f).paired() +
-                      tower(0.5, 2.9, masonry(), snow()).at(4.2, -0.3, kCastle).paired() +
-                      glowingWindow(0.22, 0.4, 0xffd98a, 1.4).atEach({{0, 1.6, kCastle}, {2.6, 1.3, kCastle}, {-2.6, 1.3, kCastle}});
-    const Mesh throne = box(1.2, 0.06, 0.9, royal) + box(0.26, 0.12, 0.2, kGold).at(0, 0.06, -0.25) +
-                        cutout({{-0.15, 0}, {0.15, 0}, {0.17, 0.42}, {0, 0.56}, {-0.17, 0.42}}, 0.04, kGold).at(0, 0.06, -0.36);
+    const Mesh gate =
+        tower(0.45, 2.3, masonry(), snow()).at(1.15, -0.3, kCastle).paired() +
+        banner(0.3, 0.7, royal).at(1.15, 1.1, kCastle + 0.5f).paired() +
+        tower(0.5, 2.9, masonry(), snow()).at(4.2, -0.3, kCastle).paired() +
+        glowingWindow(0.22, 0.4, 0xffd98a, 1.4).atEach({{0, 1.6, kCastle}, {2.6, 1.3, kCastle}, {-2.6, 1.3, kCastle}});
+    const Mesh throne =
+        box(1.2, 0.06, 0.9, royal) + box(0.26, 0.12, 0.2, kGold).at(0, 0.06, -0.25) +
+        cutout({{-0.15, 0}, {0.15, 0}, {0.17, 0.42}, {0, 0.56}, {-0.17, 0.42}}, 0.04, kGold).at(0, 0.06, -0.36);
     // The bars keep the hero further from the spare key than he can reach.
-    const Mesh cage = cylinder(0.22, 0.14, stone().tiled(0.3)) + tube({{0, 0.14, 0.2}, {0, 0.56, 0.2}}, 0.006, kGold, 3).ring(14) +
+    const Mesh cage = cylinder(0.22, 0.14, stone().tiled(0.3)) +
+                      tube({{0, 0.14, 0.2}, {0, 0.56, 0.2}}, 0.006, kGold, 3).ring(14) +
                       cone(0.23, 0.14, kGold).up(0.56);
     const Mesh hall = throne.at(0, 0, -7) + box(0.6, 0.006, 2.8, diamonds()).at(0, 0, -5.15) +
                       column(0.09, 1.8, stone(0xf0e0c8)).row(2, {0, 0, -1.4}).at(0.9, 0, -4.5).paired() +
@@ -115,20 +143,28 @@ void gems(Disc& disc) {
         disc.scatter("scriptC/level04/place.tom", type, places);
     };
     scatter("grngem", line({kAxis, 0.3, 7}, {kAxis, 0.3, 3.6}, 7));
-    scatter("grngem", curve({{-4.6, 0.3, 5}, {-6.6, 0.3, 5.2}, {-7.9, 0.3, 4}, {-7.9, 0.3, 0.4}, {-6.5, 0.3, -0.9}, {-4.4, 0.3, -0.7}}, 16));
-    scatter("grngem", curve({{-2.4, 0.3, 5}, {-0.4, 0.3, 5.2}, {1, 0.3, 4}, {1, 0.3, 0.4}, {-0.5, 0.3, -0.9}, {-2.6, 0.3, -0.7}}, 16));
+    scatter(
+        "grngem",
+        curve(
+            {{-4.6, 0.3, 5}, {-6.6, 0.3, 5.2}, {-7.9, 0.3, 4}, {-7.9, 0.3, 0.4}, {-6.5, 0.3, -0.9}, {-4.4, 0.3, -0.7}},
+            16));
+    scatter("grngem",
+            curve({{-2.4, 0.3, 5}, {-0.4, 0.3, 5.2}, {1, 0.3, 4}, {1, 0.3, 0.4}, {-0.5, 0.3, -0.9}, {-2.6, 0.3, -0.7}},
+                  16));
     scatter("blugem", circle(kBelfry + kAxisY * 0.4f, 0.85, 18, 2.6, 2));
     scatter("blugem", line({-6.9, -0.1, -2.1}, {-0.1, -0.1, -2.1}, 12));
     scatter("redgem", circle({kAxis, 1.5, 3}, 1.9, 10));
     scatter("redgem", line({kAxis, 0.4, -3.3}, {kAxis, 0.4, -5.4}, 4));
     scatter("redgem", {{-5, 1.9, 7.7}, {-5, 1.9, 6.2}, {-2, 1.9, 7.7}, {-2, 1.9, 6.2}});
-    scatter("yellgem", {{-2.2, 2.05, 3.9}, {-9.2, 1.9, 4.6}, {-9.2, 1.9, 1.8}, {2.4, 1.9, 5.6}, {2.4, 1.9, 2.4}, {-7.4, 1.9, 9}});
+    scatter("yellgem",
+            {{-2.2, 2.05, 3.9}, {-9.2, 1.9, 4.6}, {-9.2, 1.9, 1.8}, {2.4, 1.9, 5.6}, {2.4, 1.9, 2.4}, {-7.4, 1.9, 9}});
 }
 
 }  // namespace
 
 RECIPE(level04) {
-    disc.world("models/medieval/level04.bsp", (ground() + houses() + streets() + belfry() + castle()).up(kGround), kSnowlight);
+    disc.world("models/medieval/level04.bsp", (ground() + houses() + streets() + belfry() + castle()).up(kGround),
+               kSnowlight);
     drawbridge(disc);
     gems(disc);
 }

@@ -95,7 +95,9 @@ RECIPE(medievalTreasure) {
         disc.model("models/medieval/key" + std::to_string(n + 1) + ".dff", doorKey(n, jewels[n]));
 
     save("armouricon", helm().scaled(0.3));
-    save("archericon", (hat(Hat::Cap, 0xe0a030, 0xc04830) + sphere(1, kSkin) + sphere(0.16, kInk, 5).at(0.35, 0.1, 0.9).paired()).scaled(0.013));
+    save("archericon",
+         (hat(Hat::Cap, 0xe0a030, 0xc04830) + sphere(1, kSkin) + sphere(0.16, kInk, 5).at(0.35, 0.1, 0.9).paired())
+             .scaled(0.013));
     save("coinicon", coin().scaled(0.3));
     save("keyicon", key(0.04, kGold).turned(90).at(0, 0.015, 0));
 }
