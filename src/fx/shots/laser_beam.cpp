@@ -38,16 +38,6 @@ struct Spark {
     RwV3d velocity;
 };
 
-RwV3d aimOf(const RwMatrix& bone, int axis) {
-    const float sign = axis < 0 ? -1.0f : 1.0f;
-    switch (std::abs(axis)) {
-    case kLaserAlongRight: return bone.right * sign;
-    case kLaserAlongUp: return bone.up * sign;
-    case kLaserAlongAt: return bone.at * sign;
-    default: return {};
-    }
-}
-
 void hum(Instance* self, int soundMode) {
     if (soundMode != 1 && soundMode != kLaserHums) return;
     if (self->sound3d == kNoChannel) self->sound3d = create3dSound(sounds[kSoundTrackingLaser], 1.0f, 2.0f);
@@ -77,7 +67,7 @@ void throwSpark(const LaserBeam& beam, const RwV3d& point, const RwV3d& directio
 
 void cast(Instance* self, const LaserBeam& beam) {
     const RwMatrix bone = boneMatrix(beam.shooter, beam.frame);
-    const RwV3d direction = aimOf(bone, beam.axis);
+    const RwV3d direction = beamDirection(bone, beam.axis);
     self->pos = bone.pos;
 
     const std::span<Particle> points = liveParticles(self);
@@ -102,6 +92,16 @@ void switchOff(Instance* self, LaserBeam& beam) {
 }
 
 }  // namespace
+
+RwV3d beamDirection(const RwMatrix& bone, int axis) {
+    const float sign = axis < 0 ? -1.0f : 1.0f;
+    switch (std::abs(axis)) {
+    case kLaserAlongRight: return bone.right * sign;
+    case kLaserAlongUp: return bone.up * sign;
+    case kLaserAlongAt: return bone.at * sign;
+    default: return {};
+    }
+}
 
 void fireLaserBeam(Instance* shooter, RwFrame* frame, int life, RwRGBA colour, int axis, int soundMode) {
     const RwV3d start = bonePoint(shooter, frame);

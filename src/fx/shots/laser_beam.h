@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/engine/fwd.h"
-#include "platform/engine/vector.h"
+#include "platform/engine/matrix.h"
 
 struct Instance;
 
@@ -10,6 +10,8 @@ struct Instance;
 inline constexpr int kLaserAlongRight = 1;
 inline constexpr int kLaserAlongUp = 2;
 inline constexpr int kLaserAlongAt = 3;
+
+RwV3d beamDirection(const RwMatrix& bone, int axis);
 
 // Values for `soundMode`. The beam hums in modes 1 and 2, on a level that loads the sample.
 inline constexpr int kLaserSilent = 0;

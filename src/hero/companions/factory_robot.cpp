@@ -15,7 +15,7 @@
 #include "world/animation.h"
 #include "world/cutscene/timeline.h"
 #include "world/sound_cues.h"
-#include "worlds/factory/robot_key.h"
+#include "worlds/factory/refinery/robot_key.h"
 
 namespace {
 

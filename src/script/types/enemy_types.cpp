@@ -8,6 +8,7 @@
 #include "enemies/pirate_captain.h"
 #include "enemies/spectre.h"
 #include "enemies/spectre2/spectre2.h"
+#include "enemies/spider/spider.h"
 #include "enemies/tall_knight.h"
 #include "enemies/thief.h"
 #include "enemies/wasp/big_wasp.h"
@@ -36,6 +37,7 @@ TypeTable enemyTypes() {
         {"tallknight", dffSetup_tallknight, initTallknight},
         {"spectre", scriptExe_setupAs_spectre},
         {"spectre2", scriptExe_setupAs_spectre2},
+        {"steel_spider", dffSetup_steelSpider, instSetup_steelSpider},
         {"wraith", scriptExe_setupAs_wraith},
     };
 }

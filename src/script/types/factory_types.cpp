@@ -10,6 +10,9 @@
 #include "worlds/factory/puzzles/door_light.h"
 #include "worlds/factory/puzzles/dynamo.h"
 #include "worlds/factory/puzzles/war_room.h"
+#include "worlds/factory/refinery/key_shield.h"
+#include "worlds/factory/refinery/raygun.h"
+#include "worlds/factory/robot/robot.h"
 
 namespace {
 
@@ -21,6 +24,16 @@ void placeController(Instance* self) {
 void placeLadder(Instance* self) {
     instSetup_jladder(self->index);
     setAtomicFlags(self, 0);
+}
+
+template <KeyColour Colour>
+objCBEntry keyShieldType(std::string_view keyword) {
+    return {keyword, [] { dffSetup_keyShield(Colour); }, [](int slot) { initKeyShield(slot, Colour); }};
+}
+
+template <KeyColour Colour>
+objCBEntry raygunType(std::string_view keyword) {
+    return {keyword, [] { dffSetup_raygun(Colour); }, [](int slot) { initRaygun(slot, Colour); }};
 }
 
 }  // namespace
@@ -43,5 +56,16 @@ TypeTable factoryTypes() {
         {"light05", instSetup_light05},
         {"jladder", placeLadder},
         {"lvl14_fan", lvl14_fan_instSetup},
+        keyShieldType<KeyColour::Blue>("blue_key_shield"),
+        keyShieldType<KeyColour::Green>("green_key_shield"),
+        keyShieldType<KeyColour::Orange>("orange_key_shield"),
+        keyShieldType<KeyColour::Red>("red_key_shield"),
+        keyShieldType<KeyColour::Yellow>("yellow_key_shield"),
+        raygunType<KeyColour::Blue>("blue_raygun"),
+        raygunType<KeyColour::Green>("green_raygun"),
+        raygunType<KeyColour::Orange>("orange_raygun"),
+        raygunType<KeyColour::Red>("red_raygun"),
+        raygunType<KeyColour::Yellow>("yellow_raygun"),
+        {"robotBoss", dffSetup_robotBoss, instSetup_robotBoss},
     };
 }
