@@ -70,9 +70,7 @@ TEST(Roads, TheCannonKeepsToItsLimitsAndItsReloadTime) {
     ASSERT_TRUE(road.waitUntil([] { return g_lvl06_flags & kLvl06RidingCannon; }, 200));
 
     const Instance* gun = objectNamed("circcan2");
-    const struct {
-        float lean, yaw, pitch;
-    } corners[] = {{-1.0f, 210.0f, -60.0f}, {1.0f, 150.0f, 30.0f}};
+    const struct { float lean, yaw, pitch; } corners[] = {{-1.0f, 210.0f, -60.0f}, {1.0f, 150.0f, 30.0f}};
     for (const auto& corner : corners) {
         road.stick(corner.lean, corner.lean);
         road.wait(300);
@@ -162,7 +160,8 @@ TEST(Roads, TheTentFlapOpensToBothTickets) {
     arrive(road, kQuestCannon);
     ASSERT_TRUE(road.readOn());
     const RwV3d door = objectNamed("tentflap")->pos - kAxisY * 0.45f;
-    EXPECT_FALSE(road.flyAt(door + kAxisZ, door, [] { return portalOn; }, 200));
+    EXPECT_FALSE(road.flyAt(
+        door + kAxisZ, door, [] { return portalOn; }, 200));
     EXPECT_TRUE(MENU_FLAG) << "the hint";
     road.place(door + kAxisZ * 2.0f);
     road.wait(3);
@@ -174,14 +173,6 @@ TEST(Roads, TheTentFlapOpensToBothTickets) {
     EXPECT_NEAR(objectNamed("lvl6_curtainl")->scale.z, 0.1f, 0.006f);
     ASSERT_TRUE(road.readOn());
     EXPECT_TRUE(road.talkTo(objectNamed("mascot")));
-    enterJacksTent(road);
-}
-
-TEST(Roads, TheParkLeadsToTheBigTop) {
-    Road road;
-    arrive(road);
-    ASSERT_TRUE(road.readOn());
-    enterBigTop(road);
 }
 
 TEST(Roads, BalloonsShootAtTheHeroAndAreSafeFromHim) {

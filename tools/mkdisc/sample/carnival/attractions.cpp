@@ -30,7 +30,8 @@ Mesh runningLights(const std::string& prefix, const Path& places, float size) {
 Mesh activityBlock(int number) {
     const Colour colour = kBlockColours[number];
     Image side(32, 32, colour);
-    side.rect({0.12, 0.12}, {0.88, 0.88}, kCream, 0.1).text(std::string(1, "CANNON"[number]), {0.5, 0.5}, 0.52, colour.shaded(0.7));
+    side.rect({0.12, 0.12}, {0.88, 0.88}, kCream, 0.1)
+        .text(std::string(1, "CANNON"[number]), {0.5, 0.5}, 0.52, colour.shaded(0.7));
     const Mesh tile = panel(0.15, 0.15, picture("actblock" + std::to_string(number), side).glowing()).at(0, 0, 0.075);
     return tile.ring(4) + tile.pitched(90) + tile.pitched(-90);
 }
@@ -45,7 +46,8 @@ Mesh cannonStand() {
 
 // Slim, because the player looks along its back. The ball leaves at (0, 0.07, 0.5).
 Mesh cannonGun() {
-    const Mesh barrel = lathe({{0, -0.27}, {0.07, -0.23}, {0.09, -0.12}, {0.07, 0.46}, {0.05, 0.5}, {0, 0.4}}, starry(kRed).tiled(0.3)) +
+    const Mesh barrel = lathe({{0, -0.27}, {0.07, -0.23}, {0.09, -0.12}, {0.07, 0.46}, {0.05, 0.5}, {0, 0.4}},
+                              starry(kRed).tiled(0.3)) +
                         cylinder(0.095, 0.03, kGold).up(-0.08) + torus(0.07, 0.016, kGold, 10).up(0.48);
     return barrel.pitched(90).up(0.03) + cone(0.008, 0.05, kGold, 4).at(0, 0.11, 0.48);
 }
@@ -53,17 +55,19 @@ Mesh cannonGun() {
 // All of it lies above its origin, where the gun hangs: a shot from that gun would bring it down like any other.
 Mesh balloon() {
     const Outline envelope{{0.12, 0.42}, {0.45, 0.75}, {0.64, 1.1}, {0.6, 1.42}, {0.36, 1.68}, {0, 1.76}};
-    return lathe(envelope, stripes(kYellow, kRed).tiled(0.7).glowing(), 12) + cone(0.12, 0.1, glow(0xffb040), 8).pitched(180).up(0.43) +
-           taper(0.12, 0.16, 0.14, thatch(), 8).up(0.08) + tube({{0.15, 0.22, 0}, {0.24, 0.55, 0}}, 0.006, kBone, 3).ring(4);
+    return lathe(envelope, stripes(kYellow, kRed).tiled(0.7).glowing(), 12) +
+           cone(0.12, 0.1, glow(0xffb040), 8).pitched(180).up(0.43) + taper(0.12, 0.16, 0.14, thatch(), 8).up(0.08) +
+           tube({{0.15, 0.22, 0}, {0.24, 0.55, 0}}, 0.006, kBone, 3).ring(4);
 }
 
 // Targets are flat across x, travel along z and turn about the foot of their stick. Shots count near the top.
 Mesh onStick(const Mesh& figure) { return box(0.008, 0.14, 0.014, kSteel) + figure.turned(-90).up(0.17); }
 
 Mesh duck() {
-    const Outline body{{-0.1, 0.04}, {-0.07, -0.04}, {0.04, -0.05}, {0.08, -0.01}, {0.06, 0.025}, {0.075, 0.06},
-                       {0.045, 0.09}, {0.015, 0.07}, {0.015, 0.015}, {-0.05, 0.01}};
-    return cutout(body, 0.012, glow(kYellow)) + cutout({{0.065, 0.04}, {0.115, 0.05}, {0.065, 0.07}}, 0.014, glow(kOrange)) +
+    const Outline body{{-0.1, 0.04},  {-0.07, -0.04}, {0.04, -0.05}, {0.08, -0.01},  {0.06, 0.025},
+                       {0.075, 0.06}, {0.045, 0.09},  {0.015, 0.07}, {0.015, 0.015}, {-0.05, 0.01}};
+    return cutout(body, 0.012, glow(kYellow)) +
+           cutout({{0.065, 0.04}, {0.115, 0.05}, {0.065, 0.07}}, 0.014, glow(kOrange)) +
            cutout(star(3, 0.008, 0.008), 0.016, kInk).at(0.048, 0.064, 0);
 }
 
@@ -91,12 +95,15 @@ Mesh ferrisWheel() {
     Path rim = circle({}, 1.4, 12);
     rim.push_back(rim.front());
     const Mesh side = tube(rim, 0.024, kCream, 3) + tube({{}, {0, 0, 1.4}}, 0.014, 0xf078b0, 3).ring(12);
-    const Mesh bulbs = runningLights("light", circle({}, 1.36, 24), 0.04) + runningLights("light", circle({}, 0.75, 12), 0.04);
-    return (side.up(0.17) + side.up(-0.17) + bulbs.up(0.21) + cylinder(0.2, 0.44, glow(kYellow), 8).up(-0.22)).rolled(90);
+    const Mesh bulbs =
+        runningLights("light", circle({}, 1.36, 24), 0.04) + runningLights("light", circle({}, 0.75, 12), 0.04);
+    return (side.up(0.17) + side.up(-0.17) + bulbs.up(0.21) + cylinder(0.2, 0.44, glow(kYellow), 8).up(-0.22))
+        .rolled(90);
 }
 
 Mesh ferrisSeat() {
-    return taper(0.1, 0.14, 0.1, kBlue, 6).up(-0.28) + tube({{0, -0.2, 0}, {}}, 0.008, kGold, 3) + cone(0.15, 0.07, kRed, 6).up(-0.05);
+    return taper(0.1, 0.14, 0.1, kBlue, 6).up(-0.28) + tube({{0, -0.2, 0}, {}}, 0.008, kGold, 3) +
+           cone(0.15, 0.07, kRed, 6).up(-0.05);
 }
 
 // Along z, centred on its middle.
@@ -121,7 +128,8 @@ Mesh flap() {
 Paint patchedCanvas() { return checks(0xe8d0a0, 0xb88858).tiled(0.3); }
 
 void cannonQuest(Disc& disc) {
-    for (int i = 0; i < std::ssize(kBlockColours); ++i) disc.scenery(path("block" + std::to_string(i + 1)), activityBlock(i));
+    for (int i = 0; i < std::ssize(kBlockColours); ++i)
+        disc.scenery(path("block" + std::to_string(i + 1)), activityBlock(i));
     disc.scenery(path("cannonstand"), cannonStand(), kFloodlight);
     disc.scenery(path("cannongun"), cannonGun(), kFloodlight);
     disc.model(path("cannonpiece"), gear(0.06, 6));
@@ -137,7 +145,9 @@ void galleries(Disc& disc) {
     disc.scenery(path("bull"), onStick(bullseye()));
     disc.scenery(path("duckicon"), duck().scaled(0.33).turned(-90));
     disc.scenery(path("bullicon"), bullseye().scaled(0.33).turned(-90));
-    disc.model(path("bottleicon"), lathe({{0, -0.03}, {0.013, -0.03}, {0.013, 0.005}, {0.005, 0.018}, {0.005, 0.036}, {0, 0.036}}, 0x48d888, 8));
+    disc.model(
+        path("bottleicon"),
+        lathe({{0, -0.03}, {0.013, -0.03}, {0.013, 0.005}, {0.005, 0.018}, {0.005, 0.036}, {0, 0.036}}, 0x48d888, 8));
     disc.scenery(path("boothlights"), runningLights("glight", line({-0.85, 0, 0}, {0.85, 0, 0}, 12), 0.022));
 }
 
@@ -146,8 +156,10 @@ void rides(Disc& disc) {
     disc.scenery(path("planearm"), planeRideArm(), kFloodlight);
     disc.scenery(path("wheel"), ferrisWheel(), kFloodlight);
     disc.scenery(path("seat"), ferrisSeat(), kFloodlight);
-    disc.scenery(path("tunnel"), tunnel(0.42, stripes(0xf060b8, 0x60d8f8).tiled(0.66).glowing()).inward() +
-                                     tunnel(0.46, starry(0x5840b0).tiled(0.72)), kFloodlight);
+    disc.scenery(path("tunnel"),
+                 tunnel(0.42, stripes(0xf060b8, 0x60d8f8).tiled(0.66).glowing()).inward() +
+                     tunnel(0.46, starry(0x5840b0).tiled(0.72)),
+                 kFloodlight);
     disc.scenery(path("rocket"), rocket(), kFloodlight);
     disc.scenery(path("rocketbase"), taper(0.65, 0.55, 0.2, hazard().tiled(0.3), 8), kFloodlight);
     const Path cord = sag({-1.1, 0, 0}, {1.1, 0, 0}, 0.22, 12);
