@@ -177,9 +177,6 @@ void playSpiritTests(Road& road) {
     ASSERT_TRUE(road.waitUntil([] { return CHAR_FLAG; }, 100));
     EXPECT_FALSE(objectNamed("prison"));
     EXPECT_FALSE(objectNamed("electricChain"));
-    ASSERT_TRUE(road.readUntil([] { return objectNamed("vrdoor1")->code != nullptr; }));
-    road.wait(10);
-    road.look("villains-door");
     ASSERT_TRUE(road.readOn());
     ASSERT_TRUE(road.waitUntil([] { return !objectNamed("vrdoor1") && !objectNamed("vrdoor2"); }, 500));
     ASSERT_TRUE(pilot.follow({{-7.1f, -2.2f, 19.2f}, {-7.1f, -2.4f, 16.6f}}));

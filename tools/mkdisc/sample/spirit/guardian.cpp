@@ -21,15 +21,14 @@ Mesh wing() {
 }
 
 Rig guardianRig() {
-    // His hall has hardly any light, so he brings his own.
-    const Paint gown = starry(0xf8f0d8, kGold).tiled(0.5).glowing();
+    const Paint gown = starry(0x88b8f0, 0xfff0a0).tiled(0.5).glowing();
     Rig rig = biped({.height = 1,
                      .girth = 1.1,
                      .skin = glow(0xe8b880),
                      .shirt = gown,
                      .robe = gown,
                      .eyes = 0x3878d8,
-                     .hair = glow(0xd8e0f0),
+                     .hair = glow(0xa8b8e0),
                      .beard = glow(0xffffff),
                      .legless = true});
     rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 10).up(1.08))

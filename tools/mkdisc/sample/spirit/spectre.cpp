@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kLength = 0.2;
 
-// It shines by itself, for the castle's halls have no light to give it.
 Paint shroud() { return water(0x489ca4, 0xb8f8e0).tiled(0.8).glowing(); }
 
 Mesh hood() {
