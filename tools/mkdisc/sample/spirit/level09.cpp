@@ -168,7 +168,7 @@ void spectreHall(Plan& plan) {
 RECIPE(level09) {
     Plan plan;
     for (const auto add : {greatHall, trench, archHall, fanRooms, spectreHall}) add(plan);
-    disc.world("models/spirit/halls.bsp", rooms(plan.air).divided(2.2) + plan.things, kHallLight);
+    disc.world("models/spirit/halls.bsp", rooms(plan.air).divided(3.2) + plan.things, kHallLight);
 
     const std::string script = "scriptC/level09/place.tom";
     disc.scatter(script, "grngem", line({-12, -2, 21.4}, {-20, -2, 21.4}, 9));

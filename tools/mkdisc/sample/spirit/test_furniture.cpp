@@ -6,7 +6,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float kLongestEdge = 0.35;  // of what the hero bumps into
+constexpr float kLongestEdge = 0.5;  // of what the hero bumps into
 constexpr Lighting kLit{0xa8a8c0, 0x888098, 0x585868};
 
 // Centred on the origin.
@@ -60,8 +60,9 @@ Mesh crackedWall() {
 }
 
 Mesh grating() {
-    const Mesh bars = slab(0.022, 0.9, 0.022, glow(0x90f8d8)).row(8, {0.11, 0, 0}).at(-0.385, 0, 0);
-    return bars + slab(0.9, 0.03, 0.04, kIron).row(3, {0, 0.3, 0}).up(-0.3);
+    const Mesh bars =
+        tube({{0, -0.45, 0}, {0, 0, 0}, {0, 0.45, 0}}, 0.014, glow(0x90f8d8), 4).row(8, {0.11, 0, 0}).at(-0.385, 0, 0);
+    return bars + box(0.9, 0.03, 0.04, kIron).row(3, {0, 0.3, 0}).up(-0.3);
 }
 
 // The game draws these additively and tints them.
@@ -103,9 +104,6 @@ RECIPE(spiritTestFurniture) {
 
     disc.model("models/spirit/generator.dff",
                shell(0.28) + shell(0.24).turned(90) + shell(0.19).turned(200) + crystal(0.12, 0.3, glow(0xffffff)));
-    const Mesh bar = tube(circle({}, 0.48, 16), 0.012, glow(0xffffff), 3)
-                         .rolled(90)
-                         .where([](Vec p) { return p.z > 0; })
-                         .turned(22.5);
-    disc.model("models/spirit/prison.dff", shell(0.48) + bar.ring(8));
+    const Mesh bar = torus(0.48, 0.01, glow(0xffffff), 12).rolled(90);
+    disc.model("models/spirit/prison.dff", shell(0.48) + bar + bar.turned(60) + bar.turned(120));
 }
