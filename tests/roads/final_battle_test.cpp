@@ -114,7 +114,12 @@ TEST_F(FinalBattle, TheDiveEndsInThePitFromAnywhere) {
         vorlak->pos = vtarg;
         record<Flier>(vorlak).steerRate = dive % 2 ? 0.02f : 0.08f;
         enter(VorlakState::Dive, 0);
-        EXPECT_TRUE(road.waitUntil([&] { return road.place({0.0f, 3.6f, 0.0f}), vorlak->pos.y < -1.95f; }, 1500)) << dive;
+        EXPECT_TRUE(road.waitUntil(
+            [&] {
+                return road.place({0.0f, 3.6f, 0.0f}), vorlak->pos.y < -1.95f;
+            },
+            1500))
+            << dive;
     }
 }
 
@@ -180,7 +185,8 @@ TEST_F(FinalBattle, TheHeroIsKeptOutOfTheGiantAndAboveTheFloor) {
     startFight();
     raiseGiant();
     for (const float height : {0.1f, 0.8f, 3.0f}) {
-        road.flyAt({0.0f, height, 5.2f}, {}, [] { return Road::topUp(), false; }, 400);
+        road.flyAt(
+            {0.0f, height, 5.2f}, {}, [] { return Road::topUp(), false; }, 400);
         EXPECT_GT(RwV3dDistance(dorrelInst->pos, {0.0f, 1.5f, 0.0f}), 4.89f) << height;
         EXPECT_GT(dorrelInst->pos.y, 0.0f) << height;
     }

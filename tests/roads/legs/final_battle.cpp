@@ -50,7 +50,8 @@ bool holdStance(Road& road, Stance stance, const Road::Condition& done, int maxF
 
 void pressFire(Road& road, Stance stance, int frames) {
     road.hold(kPADButtonA);
-    holdStance(road, stance, [] { return false; }, frames);
+    holdStance(
+        road, stance, [] { return false; }, frames);
     road.release(kPADButtonA);
 }
 
@@ -65,7 +66,8 @@ int fireUntil(Road& road, Stance stance, const Road::Condition& done, int maxSho
     };
     for (int frame = 0; frame < maxShots * 22 && !countHits(); ++frame) {
         frame % 22 < 2 ? road.hold(kPADButtonA) : road.release(kPADButtonA);
-        holdStance(road, stance, [] { return false; }, 1);
+        holdStance(
+            road, stance, [] { return false; }, 1);
     }
     road.release(kPADButtonA);
     return hits;
@@ -95,13 +97,16 @@ void beatFlier(Road& road) {
 
     road.touch(kFireJar);
     ASSERT_TRUE(road.selectShot(kSelectFire));
-    EXPECT_EQ(fireUntil(road, stalk, [] { return boss().hitPoints == 1; }, 300), 50);
+    EXPECT_EQ(fireUntil(
+                  road, stalk, [] { return boss().hitPoints == 1; }, 300),
+              50);
     ASSERT_EQ(boss().state, VorlakState::Dive);
 }
 
 void watchDomeFall(Road& road) {
     const Stance keepClear = [](Road& r) { r.aim({0.0f, 0.9f, 2.9f}, {0.0f, 0.5f, 0.0f}); };
-    ASSERT_TRUE(holdStance(road, keepClear, [] { return objectRunning(vorlakExplodingDomeCode); }, 3000));
+    ASSERT_TRUE(holdStance(
+        road, keepClear, [] { return objectRunning(vorlakExplodingDomeCode); }, 3000));
     EXPECT_FALSE(objectRunning(cageGhostCode));
     EXPECT_FALSE(objectRunning(cageCode));
     road.wait(120);
@@ -120,7 +125,8 @@ void watchDomeFall(Road& road) {
     road.look("dome_bursts");
     ASSERT_TRUE(road.readOn());
     EXPECT_EQ(questNum, 2) << "Charlie has had his say";
-    ASSERT_TRUE(holdStance(road, faceGiant, [] { return boss().state != VorlakState::Grow; }, 1200));
+    ASSERT_TRUE(holdStance(
+        road, faceGiant, [] { return boss().state != VorlakState::Grow; }, 1200));
     EXPECT_FALSE(objectRunning(vorlakExplodeRoofCode));
     road.look("giant");
 }
@@ -129,16 +135,19 @@ void catchGhost(Road& road) {
     const int hitPoints = boss().hitPoints;
     for (int tries = 0; tries < 10 && boss().ghostCharge == 0 && !objectRunning(freeGhostCode); ++tries) {
         pressFire(road, faceGiant, 90);
-        holdStance(road, faceGiant, [] { return boss().ghostCharge != 0; }, 100);
+        holdStance(
+            road, faceGiant, [] { return boss().ghostCharge != 0; }, 100);
     }
-    ASSERT_TRUE(holdStance(road, faceGiant, [] { return objectRunning(freeGhostCode); }, 1100));
+    ASSERT_TRUE(holdStance(
+        road, faceGiant, [] { return objectRunning(freeGhostCode); }, 1100));
     EXPECT_EQ(boss().hitPoints, hitPoints);
 
     const Stance chase = [](Road& r) {
         const Instance* ghost = objectRunning(freeGhostCode);
         if (ghost && RwV3dLength(horizontal(ghost->pos)) > 5.5f) r.aim(ghost->pos + kAxisY * 0.5f, vorlak->pos);
     };
-    ASSERT_TRUE(holdStance(road, chase, [] { return dorrelStats.blueTimer > 0; }, 2000));
+    ASSERT_TRUE(holdStance(
+        road, chase, [] { return dorrelStats.blueTimer > 0; }, 2000));
     EXPECT_EQ(dorrelStats.blueTimer, 600);
 }
 
@@ -150,9 +159,11 @@ void beatGiant(Road& road) {
         ASSERT_NO_FATAL_FAILURE(catchGhost(road));
         bursts += fireUntil(road, faceGiant, won, 26);
         const int hitPoints = boss().hitPoints;
-        holdStance(road, faceGiant, [&] { return won() || !objectRunning(spiritBlastCode); }, 300);
+        holdStance(
+            road, faceGiant, [&] { return won() || !objectRunning(spiritBlastCode); }, 300);
         bursts += (hitPoints - boss().hitPoints + 29) / 30;
-        holdStance(road, faceGiant, [&] { return won() || dorrelStats.blueTimer == 0; }, 600);
+        holdStance(
+            road, faceGiant, [&] { return won() || dorrelStats.blueTimer == 0; }, 600);
     }
     ASSERT_TRUE(won());
     EXPECT_EQ(bursts, 34);

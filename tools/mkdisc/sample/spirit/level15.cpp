@@ -98,7 +98,8 @@ void makeDome(Disc& disc) {
 void makePillars(Disc& disc) {
     const Lighting light = unshadowed({0xa8a0c8, 0x686080, 0x506858});
     const Paint marble = stone(0x8880a8).tiled(0.6);
-    disc.scenery(kFolder + "pillar.dff", (column(0.2, 3.1, marble) + torus(0.22, 0.04, kBrass, 8).up(1.5)).up(-1.5), light);
+    disc.scenery(kFolder + "pillar.dff", (column(0.2, 3.1, marble) + torus(0.22, 0.04, kBrass, 8).up(1.5)).up(-1.5),
+                 light);
     for (int piece = 1; piece <= 3; ++piece) {
         const Mesh drum = cylinder(0.19, 0.12f + 0.1f * float(piece), marble, 7).centred().rough(0.03, piece);
         disc.model(kFolder + "pillar0" + std::to_string(piece) + ".dff", drum);
