@@ -31,7 +31,7 @@ void turnRound(FactoryMotion& motion) {
 
 void stopAtEnd(FactoryObject& part, FactoryMotion& motion) {
     turnRound(motion);
-    part.driveState = DriveState::Resting;
+    part.driveState = FactoryDrive::Resting;
     part.drive = 0.0f;
 }
 
@@ -85,13 +85,13 @@ void factoryObj_calcRotTypeBetween(Instance* self, FactoryObject& part) {
 
 void factoryObj_calcRotTypeSpaz(Instance* self, FactoryObject& part) {
     if (self->camDist > kShakeRange || !self->visible) return;
-    if (part.driveState == DriveState::SpinningUp || part.driveState == DriveState::Running) {
+    if (part.driveState == FactoryDrive::SpinningUp || part.driveState == FactoryDrive::Running) {
         part.rot.dir += randOneNew() - 0.5f;
     } else {
         if (part.rot.dir > 0.0f) part.rot.dir = -part.rot.dir;
         if (part.isResting() && part.rot.progress > 0.0f) {
             part.drive = 0.5f;
-            part.driveState = DriveState::WindingDown;
+            part.driveState = FactoryDrive::WindingDown;
         }
     }
     factoryObj_calcRotTypeBetween(self, part);
@@ -101,7 +101,7 @@ void factoryObj_calcRotTypeSpaz(Instance* self, FactoryObject& part) {
 void driveIntoEnd(FactoryObject& part, FactoryMotion& motion, MotionEnd end) {
     motion.progress = end == MotionEnd::To ? 1.0f : 0.0f;
     motion.dir = end == MotionEnd::To ? 1.0f : -1.0f;
-    part.driveState = DriveState::Running;
+    part.driveState = FactoryDrive::Running;
     part.drive = 1.0f;
 }
 
@@ -109,21 +109,21 @@ void driveIntoEnd(FactoryObject& part, FactoryMotion& motion, MotionEnd end) {
 
 void factoryObj_calcDrive(FactoryObject& part) {
     switch (part.driveState) {
-    case DriveState::Off:
-    case DriveState::Resting: part.drive = 0.0f; break;
-    case DriveState::Running: part.drive = 1.0f; break;
-    case DriveState::SpinningUp:
+    case FactoryDrive::Off:
+    case FactoryDrive::Resting: part.drive = 0.0f; break;
+    case FactoryDrive::Running: part.drive = 1.0f; break;
+    case FactoryDrive::SpinningUp:
         part.drive += kDriveRate * secondsPassed;
         if (part.drive > 1.0f) {
             part.drive = 1.0f;
-            part.driveState = DriveState::Running;
+            part.driveState = FactoryDrive::Running;
         }
         break;
-    case DriveState::WindingDown:
+    case FactoryDrive::WindingDown:
         part.drive -= kDriveRate * secondsPassed;
         if (part.drive < 0.0f) {
             part.drive = 0.0f;
-            part.driveState = DriveState::Resting;
+            part.driveState = FactoryDrive::Resting;
         }
         break;
     }

@@ -28,7 +28,7 @@ void startMotion(FactoryObject& part, FactoryMotion& motion, Type type, const Rw
                  const RwV3d& to, float duration) {
     if (duration == 0.0f) return;
     motion = {type, start, from + start, type == Type::Const ? to : to + start, duration, 0.0f, motion.dir};
-    part.driveState = DriveState::SpinningUp;
+    part.driveState = FactoryDrive::SpinningUp;
 }
 
 void startMoving(Instance* self, Type type, const RwV3d& from, const RwV3d& to, float duration) {

@@ -27,7 +27,7 @@ struct FactoryMotion {
     float dir = 1.0f;
 };
 
-enum class DriveState { Off, SpinningUp, Running, WindingDown, Resting };
+enum class FactoryDrive { Off, SpinningUp, Running, WindingDown, Resting };
 enum class FactorySwitchKind { Other, ShootMe, KillThemAll };
 enum class DynamoState { None = -1, Running = 1, Finished = 200 };
 
@@ -35,7 +35,7 @@ struct FactoryObject {
     FactoryMotion rot;
     FactoryMotion pos;
     float drive = 0.0f;  // 0..1, the pace of both
-    DriveState driveState = DriveState::Off;
+    FactoryDrive driveState = FactoryDrive::Off;
 
     // A switch's hit radius; 1 for a follower that starts, rather than stops; a colour door's timer; the dynamo's
     // damping.
@@ -61,7 +61,7 @@ struct FactoryObject {
     bool testCollision = true;
     bool collisionDone = false;  // in this frame
 
-    bool isResting() const { return driveState == DriveState::Resting; }
+    bool isResting() const { return driveState == FactoryDrive::Resting; }
 };
 
 // Makes it a part that does nothing yet.

@@ -37,17 +37,17 @@ void toggle(Instance* self, FactoryObject& part) {
     }
     if (part.switchUses > 0) --part.switchUses;
     g_factory.lastSwitch = self;
-    part.driveState = DriveState::SpinningUp;
+    part.driveState = FactoryDrive::SpinningUp;
     if (part.switchId == kSwitchHatch) playMachineScene("watch_hatch");
 }
 
 void follow(FactoryObject& part) {
     const int mode = part.switchUses;
     if (mode < 0) {
-        const bool stopped = part.isResting() || part.driveState == DriveState::WindingDown;
-        part.driveState = stopped ? DriveState::SpinningUp : DriveState::WindingDown;
+        const bool stopped = part.isResting() || part.driveState == FactoryDrive::WindingDown;
+        part.driveState = stopped ? FactoryDrive::SpinningUp : FactoryDrive::WindingDown;
     } else if ((mode != 0) == g_factory_getSwitch(part.parentSwitch)) {
-        part.driveState = part.switchParam == 1.0f ? DriveState::SpinningUp : DriveState::WindingDown;
+        part.driveState = part.switchParam == 1.0f ? FactoryDrive::SpinningUp : FactoryDrive::WindingDown;
     }
 }
 

@@ -38,13 +38,13 @@ void soundClosing(const Instance* self, FactoryObject& door) {
 void open(const Instance* self, FactoryObject& door, float timer) {
     soundOpening(self, door);
     door.switchParam = timer;
-    door.driveState = DriveState::SpinningUp;
+    door.driveState = FactoryDrive::SpinningUp;
     if (door.rot.dir <= 0.0f) door.rot.dir = 1.0f;
 }
 
 void shut(FactoryObject& door) {
     door.switchParam = 0.0f;
-    door.driveState = DriveState::SpinningUp;
+    door.driveState = FactoryDrive::SpinningUp;
     if (door.rot.dir > 0.0f) door.rot.dir = -1.0f;
 }
 

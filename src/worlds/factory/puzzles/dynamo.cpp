@@ -101,7 +101,7 @@ void spark(const Instance* self) {
     }
 }
 
-void driveByCharge(FactoryObject& dynamo, DriveState state) {
+void driveByCharge(FactoryObject& dynamo, FactoryDrive state) {
     const float charge = divideOrZero(g_factory.boostPower, g_factory.fullCharge());
     dynamo.drive = std::max(charge - 0.05f * (dynamo.switchParam / 3.0f), 0.0f);
     dynamo.driveState = state;
@@ -109,7 +109,7 @@ void driveByCharge(FactoryObject& dynamo, DriveState state) {
 
 void loseCharge(FactoryObject& dynamo) {
     g_factory.boostPower = std::max(g_factory.boostPower - secondsPassed / kSecondsPerUnitLost, 0.0f);
-    driveByCharge(dynamo, DriveState::SpinningUp);
+    driveByCharge(dynamo, FactoryDrive::SpinningUp);
 }
 
 void runNearby(Instance* self, FactoryObject& dynamo) {
@@ -124,10 +124,10 @@ void runNearby(Instance* self, FactoryObject& dynamo) {
 
     if (g_factory.boostPower == 0.0f || g_factory_getSwitch(kSwitchPowerDown)) {
         dynamo.drive = 0.0f;
-        dynamo.driveState = DriveState::Resting;
+        dynamo.driveState = FactoryDrive::Resting;
     } else if (charged) {
         dynamo.drive = 1.0f;
-        dynamo.driveState = DriveState::Running;
+        dynamo.driveState = FactoryDrive::Running;
     } else {
         loseCharge(dynamo);
     }
@@ -137,7 +137,7 @@ void runFarAway(FactoryObject& dynamo) {
     if (g_factory.boostPower > 0.0f && !g_factory.isCharged()) {
         loseCharge(dynamo);
     } else {
-        driveByCharge(dynamo, DriveState::Resting);
+        driveByCharge(dynamo, FactoryDrive::Resting);
     }
 }
 
