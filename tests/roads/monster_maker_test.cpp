@@ -11,6 +11,7 @@
 #include "enemies/wasp/wasp.h"
 #include "enemies/wasp/wasp_pipe.h"
 #include "frame/level_request.h"
+#include "frame/maths.h"
 #include "frontend/quest_progress.h"
 #include "frontend/screen_flags.h"
 #include "fx/ambient/electric_chain.h"
