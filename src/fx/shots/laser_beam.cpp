@@ -112,7 +112,7 @@ void fireLaserBeam(Instance* shooter, RwFrame* frame, int life, RwRGBA colour, i
 
     Instance* sparks = instanceAt(init_particle_inst(start, laserBeamFizzleCode, fastsprites_drawcode, kMaxSparks));
     if (sparks) sparks->radius = kAlwaysInView;
-    Instance* glow = instanceAt(init_particle_inst(start, nullptr, particles_ST_drawcode, 1));
+    Instance* glow = instanceAt(init_particle_inst(start, nullptr, fastsprites_drawcode, 1));
     if (glow) addSprite(glow, start, kGlowSize, sprites[kSpriteSnow], colour);
 
     record<LaserBeam>(self) = {shooter, frame, life, sparks, glow, shooter->clip, axis, soundMode, colour};
