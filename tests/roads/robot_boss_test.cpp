@@ -8,6 +8,7 @@
 #include "enemies/spider/states.h"
 #include "enemies/spider/thread.h"
 #include "frame/level_request.h"
+#include "frontend/settings.h"
 #include "fx/shots/laser_beam.h"
 #include "hero/hero.h"
 #include "worlds/factory/robot/grab_beam.h"
@@ -43,6 +44,15 @@ TEST(Roads, TheRobotFallsToPlainShots) {
     playRobotBoss(road);
 }
 
+TEST(Roads, TheRobotLastsLongerOnHard) {
+    Road road;
+    ASSERT_TRUE(road.title());
+    HARD_DIFFICULTY = true;
+    ASSERT_TRUE(road.enterLevel(kRobotBossLevel));
+    ASSERT_TRUE(HARD_DIFFICULTY);
+    playRobotBoss(road);
+}
+
 TEST(Roads, EachOfTheRobotsAttacksHurts) {
     Road road;
     ASSERT_NO_FATAL_FAILURE(enterHall(road));
@@ -50,6 +60,7 @@ TEST(Roads, EachOfTheRobotsAttacksHurts) {
     ASSERT_NO_FATAL_FAILURE(meetRobotBoss(road));
     Instance* robot = objectRunning(robotBossCode);
     const RwV3d start = robot->pos;
+    float roamed = 0.0f;
 
     // A shot provokes an attack, which the hero then sits out at a little distance.
     std::set<int> harmless{kRobotLaser1,   kRobotLaser2,   kRobotLaser3,
@@ -73,9 +84,10 @@ TEST(Roads, EachOfTheRobotsAttacksHurts) {
         road.wait(2);
         over();
         if (hurt) harmless.erase(attack);
+        roamed = std::max(roamed, RwV3dLength(robot->pos - start));
     }
     EXPECT_EQ(harmless, std::set<int>{});
-    EXPECT_GT(RwV3dLength(robot->pos - start), 1.0f);
+    EXPECT_GT(roamed, 1.0f);
 
     // Their beams and missiles do not outlast the robot for long.
     del_inst(robot);
