@@ -79,12 +79,12 @@ TEST(Roads, TheArmourOpensTheDragonDoorIfItIsWonLast) {
 TEST(Roads, TheVillagePortalsLeadThereAndBack) {
     Road road;
     visit(road, kKnightsLevel);
-    for (const int neighbour : {kJesterLevel, kThievesLevel}) {
+    for (const int neighbour : {kJesterLevel, kTowerLevel, kThievesLevel}) {
         ASSERT_NO_FATAL_FAILURE(takePortalTo(road, neighbour));
         ASSERT_NO_FATAL_FAILURE(takePortalTo(road, kKnightsLevel));
         const AiPathNode* node = findWaypoint("lvl" + std::to_string(neighbour) + "node");
         EXPECT_LT(RwV3dLength(dorrelInst->pos - node->position), 0.01f);
-        EXPECT_NEAR(dorrelInst->frame->matrix.at.x, 1.0f, 0.01f) << "he faces the village";
+        EXPECT_LT(dorrelInst->frame->matrix.at.x * dorrelInst->pos.x, -4.0f) << "he faces the village";
         EXPECT_EQ(objectsNamed("rat").size(), 5u);
         EXPECT_EQ(objectsNamed("bat").size(), 15u);
         EXPECT_EQ(getScreenFade(), kScreenCovered);

@@ -238,6 +238,7 @@ void playDragonDoor(Road& road) {
 
     const RwV3d doorway = door->pos + RwV3d{0.55f, 0.2f, 0.0f};
     ASSERT_TRUE(road.flyAt(doorway + kAxisZ * 1.2f, doorway, [] { return newlevel == kDragonsLevel; }));
+    ASSERT_TRUE(road.arriveIn(kDragonsLevel));
 }
 
 void takePortalTo(Road& road, int destination) {

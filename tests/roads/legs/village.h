@@ -12,8 +12,7 @@ void playWoods(Road& road);
 // From the hero free in the town: the king's keys and the drawbridge. Ends with him free there.
 void playTown(Road& road);
 
-// From the first frame in the village with all four keys won: the door opens, and he flies into the portal behind it.
-// It ends with the dragons' level asked for.
+// From the first frame in the village with all four keys won: the door opens, and he arrives among the dragons.
 void playDragonDoor(Road& road);
 
 // Flies through the level's world portal to `destination`, and arrives there.
