@@ -175,6 +175,24 @@ TEST(Roads, TheTentFlapOpensToBothTickets) {
     EXPECT_TRUE(road.talkTo(objectNamed("mascot")));
 }
 
+TEST(Roads, TheCannonWonLastOpensTheJacksTentAtOnce) {
+    Road road;
+    arrive(road, kQuestRingRace3);
+    ASSERT_NO_FATAL_FAILURE(playCannonQuest(road));
+    enterJacksTent(road);
+}
+
+TEST(Roads, TheParkLeadsToTheBigTopAndTheJacksTent) {
+    Road road;
+    arrive(road);
+    ASSERT_TRUE(road.readOn());
+    ASSERT_NO_FATAL_FAILURE(enterBigTop(road));
+
+    dorrelPuzzles.done = kJackDoorQuests;
+    ASSERT_TRUE(road.enterLevel(kFairgroundLevel));
+    enterJacksTent(road);
+}
+
 TEST(Roads, BalloonsShootAtTheHeroAndAreSafeFromHim) {
     Road road;
     arrive(road);

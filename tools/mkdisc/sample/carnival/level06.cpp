@@ -86,7 +86,7 @@ Mesh rideFooting() {
 Mesh midway() {
     const Mesh pole = tube({{}, {0, 1.55, 0}}, 0.022, stripes().tiled(0.1), 4) +
                       crystal(0.05, 0.1, glow(kLamplight, 2.3), 4).up(1.22);
-    Mesh mesh = portalArch("HOME", 0xd0d0e0).turned(180).at(0, 0, 7.5);
+    Mesh mesh = portalArch("HOME", 0xd0d0e0).turned(130).at(-1.8, 0, 7.2);
     for (const float z : {6.0f, 3.9f, -0.6f, -2.9f}) mesh += pole.at(1.1, 0, z).paired();
     const Mesh cart = box(0.4, 0.2, 0.26, stripes(0xf078b0).tiled(0.2)).up(0.04) +
                       cone(0.3, 0.14, stripes(0xf078b0).tiled(0.2), 6).up(0.5) +
@@ -115,7 +115,7 @@ void gems(Disc& disc) {
     scatter("redgem", line({3.75, 1.4, 2}, {3.75, 1.4, 3.2}, 3));
     scatter(
         "yellgem",
-        {{4.7, 1.75, -2.9}, {6.2, 2.35, 0.6}, {-4.4, 1.6, 5.4}, {0, 1.5, 7.5}, {2.6, 0.3, -7.2}, {-7.2, 0.3, -2.4}});
+        {{4.7, 1.75, -2.9}, {6.2, 2.35, 0.6}, {-4.4, 1.6, 5.4}, {-1.8, 1.5, 7.2}, {2.6, 0.3, -7.2}, {-7.2, 0.3, -2.4}});
 }
 
 }  // namespace
