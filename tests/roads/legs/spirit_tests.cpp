@@ -181,4 +181,5 @@ void playSpiritTests(Road& road) {
     ASSERT_TRUE(road.waitUntil([] { return !objectNamed("vrdoor1") && !objectNamed("vrdoor2"); }, 500));
     ASSERT_TRUE(pilot.follow({{-7.1f, -2.2f, 19.2f}, {-7.1f, -2.4f, 16.6f}}));
     ASSERT_TRUE(pilot.flyUntil({-7.1f, -2.5f, 14.2f}, [] { return newlevel == kFinalBattleLevel; }));
+    ASSERT_TRUE(road.arriveIn(kFinalBattleLevel));
 }
