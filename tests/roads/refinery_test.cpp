@@ -23,6 +23,7 @@ TEST(Roads, FiveKeysWakeTheGiant) {
     for (const char* type : {"red_raygun", "red_raygun_barrel", "red_key_shield", "HKey"}) {
         EXPECT_EQ(objectNamed(type), nullptr) << type;
     }
+    leaveRefinery(road);
 }
 
 TEST(Roads, RaygunsWarmUpAndThenHitTheHero) {
