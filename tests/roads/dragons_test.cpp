@@ -166,6 +166,22 @@ TEST_F(Cave, EffectsEndWithoutTheirDragonOrTheirParticles) {
     EXPECT_FALSE(objectNamed("drcol01"));
 }
 
+TEST_F(Cave, TheShrinesNeverRunDry) {
+    leaveOnly("lava");
+    const std::pair<const char*, int*> supplies[] = {
+        {"pickIce", &dorrelStats.iceAmmo}, {"pickFire", &dorrelStats.fireAmmo}, {"pickPow", &dorrelStats.power}};
+    for (const auto& [type, stock] : supplies) {
+        const RwV3d shrine = objectNamed(type)->pos;
+        for (int visit = 0; visit < 2; ++visit) {
+            *stock = 0;
+            road.touch(shrine);
+            EXPECT_GT(*stock, 0) << type << ", visit " << visit;
+            road.place(kLedge);
+            road.wait(700);
+        }
+    }
+}
+
 TEST_F(Cave, LavaBurnsAndFogsTheViewFromInside) {
     leaveOnly("lava");
     road.wait(60);

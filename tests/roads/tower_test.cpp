@@ -172,11 +172,12 @@ TEST_F(Tower, GargoylesBurstWhenBeatenOrDroppedFrozen) {
         beaten, {0.0f, 0.1f, 0.4f}, [&] { return !beaten; }, 20));
     EXPECT_EQ(objectsNamed("garg_wing").size(), 2u);
 
+    // Three ice shots are far from the six that would kill it: the fall does that.
     const InstanceRef frozen = gargoyles[1];
-    const Gargoyle& gargoyle = record<Gargoyle>(frozen);
+    const auto iced = [&] { return !frozen || record<Gargoyle>(frozen).state == GargoyleState::Frozen; };
     takeIce();
-    ASSERT_TRUE(road.shootUntil(
-        frozen, {0.0f, 0.1f, 0.4f}, [&] { return gargoyle.hitPoints < 6; }, 20));
+    ASSERT_TRUE(frozen);
+    ASSERT_TRUE(road.shootUntil(frozen, {0.0f, 0.1f, 0.4f}, iced, 3));
     EXPECT_TRUE(road.waitUntil([&] { return !frozen; }, 240));
 }
 

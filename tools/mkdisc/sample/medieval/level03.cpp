@@ -33,7 +33,7 @@ Mesh valley() {
                          {-4.2, -6},   {-3.4, -2.4}, {-5.2, 0.2}, {-5.2, 6},  {-3.6, 8.4},   {-5, 12.5}};
     const Path road = onGround(groundHeight, {{0, 15}, {0, 13}, {0, 11}, {0, 9}, {0, 8.5}});
     const Path approach = onGround(groundHeight, {{1, -2.3}, {1.2, -3.6}, {1.6, -5}, {1.8, -6.8}});
-    return terrain({-6, -15.2}, {8.4, 16}, 0.8, groundHeight, grass(0x3c7c58, 0x70a878), rock(0x787090)) +
+    return terrain({-6, -15.2}, {8.4, 16.2}, 0.8, groundHeight, grass(0x3c7c58, 0x70a878), rock(0x787090)) +
            cliffs(rim, -4.4, 3.6, rock(0x6c6488), 1.7) +
            (ribbon(road, 0.8, cobbles()) + ribbon(approach, 0.9, cobbles())).up(0.015);
 }
@@ -176,7 +176,7 @@ RECIPE(towerPuzzle) {
     disc.model(kFolder + "orb.dff", orb);
     disc.model(kFolder + "counter.dff", orb.scaled(0.7));
 
-    disc.model(kFolder + "gem.dff", crystal(0.24, 0.62, glow(0xffffff), 6));
+    disc.model(kFolder + "gem.dff", crystal(0.24, 0.62, lattice(0xffffff, 0x909090).tiled(0.3).glowing(), 6));
     for (int i = 1; i <= 5; ++i) {
         disc.model(kFolder + "gempiece" + std::to_string(i) + ".dff",
                    crystal(0.02 + 0.008 * i, 0.14, 0x80ff90, 3 + i % 3));

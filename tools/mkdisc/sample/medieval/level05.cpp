@@ -7,7 +7,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Lighting kLavaLight{0x585060, 0xb86c38, 0x403428, {0.3, 0.8, 0.5}, 0, 2000};
+constexpr Lighting kLavaLight{0x585060, 0xb86c38, 0x403428, {0.3, 0.8, 0.5}, 0, 400};
 constexpr float kLavaY = 0.5, kLedgeY = 1.7, kRoofY = 5.2, kCaveRadius = 7.3;
 
 const Paint kBasalt = rock(0x8c7068);

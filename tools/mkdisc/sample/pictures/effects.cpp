@@ -155,7 +155,7 @@ Painters effectPainters() {
         {"scorch2", [] { return forTriangle(smoke(kTriangleArt, 0xb0b0b0, 10)); }},
         {"fireball", [] { return forEither(fireball(kEitherArt, 11)); }},
         {"frballst", [] { return fireball(kSquareArt, 12); }},
-        {"g_fball", [] { return fireball(kSquareArt, 13, 0x087830, 0x60f040); }},
+        {"g_fball", [] { return forTriangle(fireball(kTriangleArt, 13, 0x087830, 0x60f040)); }},
         {"flame", [] { return fireball(kSquareArt, 14, 0xe04010, 0xff9028); }},
         {"flame2", [] { return flame(0.3f); }},
         {"blast2", [] { return hoop(128, 0xffa040, 0.68f, 0.3f); }},
