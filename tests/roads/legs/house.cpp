@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "drive/game_state.h"
 #include "frame/level_request.h"
 #include "frontend/quest_progress.h"
 #include "frontend/screen_flags.h"
@@ -46,7 +47,8 @@ void playHomecoming(Road& road) { expectDoorOpens(road, dorrelPuzzles.houseStage
 
 void leaveHouse(Road& road, int stage, int destination) {
     const RwV3d doorway = doorOfStage(stage)->pos + RwV3d{0.3f, 0.42f, 0.0f};
-    ASSERT_TRUE(road.flyAt(doorway + RwV3d{0.0f, 0.0f, 0.8f}, doorway, [&] { return newlevel == destination; }));
+    ASSERT_TRUE(road.flyAt(doorway + RwV3d{0.0f, 0.0f, 0.8f}, doorway, [&] { return newlevel == destination; }))
+        << gameStateJson();
     ASSERT_TRUE(road.arriveIn(destination));
 }
 
