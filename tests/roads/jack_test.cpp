@@ -97,6 +97,10 @@ TEST(Roads, EveryAttackOfTheJackHurts) {
             return dorrelStats.health < MAX_HEALTH;
         };
         EXPECT_TRUE(road.waitUntil(isHurt, 300));
+        if (clip == kJackHammer) {
+            EXPECT_TRUE(road.hoverUntil(
+                kRingside, [] { return objectsNamed("rock1").size() == 10; }, 30));
+        }
         road.look("attack" + std::to_string(clip));
         ASSERT_TRUE(road.hoverUntil(
             kRingside, [&] { return road.jack().attackCooldown == 0; }, 700));

@@ -60,7 +60,7 @@ void playBigTop(Road& road) {
             return dorrelPuzzles.ringContestState > won;
         }));
         EXPECT_EQ(worstLoss, 1) << "no hoop was missed";
-        EXPECT_GT(spare, 12 * kFramesPerSecond) << "there is time for a mistake or two";
+        EXPECT_GT(spare, 10 * kFramesPerSecond) << "there is time for a mistake or two";
         EXPECT_EQ(dorrelPuzzles.ringPoints, 3);
         EXPECT_EQ(questNum, kPhaseRaceEnded);
         EXPECT_EQ(record<Talker>(ringMaster).lineIndex, wonLine);

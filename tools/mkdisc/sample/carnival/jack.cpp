@@ -160,4 +160,5 @@ RECIPE(jack) {
     disc.model(file("smallcrank"), crank(0.1));
     disc.model(file("counter"), (toyBox(0.24, 0.24, kPlum).up(-0.12) + crank(0.1).at(0.12, 0, 0)).scaled(0.4));
     disc.model(file("cannon"), cannonOnPillar());
+    disc.model(file("rubble"), boulder(0.06, rock(0x8878a0)).centred());
 }
