@@ -11,9 +11,6 @@ inline constexpr RwRGBA kOpaqueWhite{255, 255, 255, 255};
 
 constexpr RwRGBA withAlpha(RwRGBA colour, int alpha) { return {colour.red, colour.green, colour.blue, toByte(alpha)}; }
 
-// Three draws.
-inline RwV3d randomDirection() { return unit(randVectorPM()); }
-
 // A new unturned particle; null when the pool is full.
 inline Particle* addSprite(Instance* pool, const RwV3d& pos, float size, RwTexture* texture, RwRGBA colour) {
     return particleAt(pool, add_particle(pool, pos, size, 0.0f, texture, colour));
@@ -26,6 +23,20 @@ inline std::span<Particle> particleGroup(const Instance* pool, int group) {
 
 inline int particleGroupCount(const Instance* pool) {
     return pool->groupLength > 0 ? pool->numParticles / pool->groupLength : 0;
+}
+
+// Visits the particles one texture after another, so that a pool of mixed pictures costs one draw call for each.
+template <typename Visit>
+void forEachByTexture(std::span<Particle> particles, Visit visit) {
+    for (std::size_t first = 0; first < particles.size(); ++first) {
+        const RwTexture* texture = particles[first].texture;
+        std::size_t earliest = 0;
+        while (particles[earliest].texture != texture) ++earliest;
+        if (earliest != first) continue;
+        for (Particle& particle : particles.subspan(first)) {
+            if (particle.texture == texture) visit(particle);
+        }
+    }
 }
 
 // Every node takes the place of the one before it. The head stays.

@@ -1,6 +1,5 @@
 #include "fx/intro_text.h"
 
-#include <array>
 #include <utility>
 
 #include "frame/maths.h"
@@ -11,6 +10,8 @@
 #include "frame/text.h"
 #include "frontend/screen_flags.h"
 #include "frontend/text.h"
+#include "fx/draw/batch.h"
+#include "fx/effect_steps.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/frame.h"
 #include "platform/engine/immediate.h"
@@ -118,23 +119,19 @@ void fadeOut(Instance* self, Particle& glyph) {
     if (colour.alpha < 4) delete_particle(self, glyph);
 }
 
-void drawGlyph(const Particle& glyph, const RwMatrix& camera) {
-    const RwV3d centre = transformPoint(glyph.pos, camera);
-    const RwV3d right = camera.right * (0.5f * glyph.size);
-    const RwV3d up = camera.up * (0.5f * glyph.size);
-    const auto& cell = effectWork<GlyphCell>(glyph);
-    const std::array<RwIm3DVertex, 4> corners{{
-        {centre + right + up, glyph.rgba, cell.uMin, cell.vMin},
-        {centre - right + up, glyph.rgba, cell.uMax, cell.vMin},
-        {centre + right - up, glyph.rgba, cell.uMin, cell.vMax},
-        {centre - right - up, glyph.rgba, cell.uMax, cell.vMax},
-    }};
-    constexpr std::array<RwImVertexIndex, 6> kIndices{0, 1, 2, 2, 1, 3};
-
-    RwRenderStateSet(kStateTexture, glyph.texture);
-    if (!RwIm3DTransform(corners)) return;
-    RwIm3DRenderIndexedPrimitive(RwPrimitive::TriList, kIndices);
-    RwIm3DEnd();
+void drawGlyphs(const Instance* self, const RwMatrix& camera) {
+    TriangleBatch batch;
+    forEachByTexture(liveParticles(self), [&](const Particle& glyph) {
+        const RwV3d centre = transformPoint(glyph.pos, camera);
+        const RwV3d right = camera.right * (0.5f * glyph.size);
+        const RwV3d up = camera.up * (0.5f * glyph.size);
+        const auto& cell = effectWork<GlyphCell>(glyph);
+        batch.useTexture(glyph.texture);
+        batch.addQuad({vertexAt(centre + right + up, glyph.rgba, cell.uMin, cell.vMin),
+                       vertexAt(centre - right + up, glyph.rgba, cell.uMax, cell.vMin),
+                       vertexAt(centre + right - up, glyph.rgba, cell.uMin, cell.vMax),
+                       vertexAt(centre - right - up, glyph.rgba, cell.uMax, cell.vMax)});
+    });
 }
 
 }  // namespace
@@ -177,6 +174,6 @@ void introTextCode(Instance* self) {
 void introTextDrawcode(Instance* self) {
     RwRenderStateSetDepth(false, false);
     if (self->numParticles > 0) RwRenderStateSetBlend(RwBlendFunction::SrcAlpha, RwBlendFunction::InvSrcAlpha);
-    for (const Particle& glyph : liveParticles(self)) drawGlyph(glyph, Scene.camera->frame->matrix);
+    drawGlyphs(self, Scene.camera->frame->matrix);
     RwRenderStateSetDepth(true, false);
 }

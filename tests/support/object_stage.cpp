@@ -1,5 +1,7 @@
 #include "support/object_stage.h"
 
+#include <sstream>
+
 #include "frame/clock.h"
 #include "frame/engine_utils.h"
 #include "frame/random.h"
@@ -66,9 +68,17 @@ void ObjectStage::open(std::string_view definitions) {
     Scene.camera->frame = RwFrameCreate();
 }
 
-void ObjectStage::runScript(std::string_view text) {
+void runScript(std::string_view text) {
     CParsedScript script = parse(text);
     CParsedScript_execute(script);
+}
+
+void placeObject(std::string_view type, const RwV3d& pos, std::string_view shape, std::string_view after) {
+    const auto [x, y, z] = pos - WorldMiddle;
+    std::ostringstream block;
+    block << "begin_obj: " << type << "\npos: " << x << ' ' << -z << ' ' << y << '\n'
+          << shape << "\nno_userprops:\n" << after << "\nend_obj:";
+    runScript(block.str());
 }
 
 bool ObjectStage::runLine(std::string_view text, int& ctx) {

@@ -14,6 +14,12 @@ inline void PrintTo(const RwV3d& v, std::ostream* out) { *out << '(' << v.x << "
 
 testing::AssertionResult isNear(const RwV3d& actual, const RwV3d& expected, float tolerance = 1e-4f);
 
+// Runs a script that is not on the disc.
+void runScript(std::string_view text);
+// Places an object at a point of the world, as a level's script does: `shape` comes before its setup, `after` after it.
+void placeObject(std::string_view type, const RwV3d& pos, std::string_view shape = "rotate: 0 0 0\nscale: 1 1 1",
+                 std::string_view after = "");
+
 class ObjectStage : public testing::Test {
 protected:
     // Mounts `disc` and runs a master script that lists "level.lvl" as level 1, with the given object definitions.
@@ -22,7 +28,6 @@ protected:
     // camera is at the origin and looks along +z.
     void open(std::string_view definitions = "define_obj: panel basic panel.dff");
 
-    static void runScript(std::string_view text);
 
     // One line with the given context word. True when it was accepted.
     static bool runLine(std::string_view text, int& ctx);

@@ -10,6 +10,7 @@
 #include "fx/draw/special.h"
 #include "fx/draw/sprites.h"
 #include "hero/hero.h"
+#include "hero/movement.h"
 #include "hero/stats.h"
 #include "script/generic/placement.h"
 #include "script/particles.h"
@@ -69,7 +70,7 @@ void throwSpark(Instance* sparks, const RwV3d& from, const RwV3d& otherEnd) {
 // The hero's own contact step deals the rest of the damage, and gives him his immunity.
 void shockHero(Instance* self, const RwV3d& chainVector) {
     if (!dorrelInst || (dorrelInst->flags & kHeroFlagScaring) || dorrelInst->hitLink) return;
-    if (!sphereCylinderCollide(dorrelInst->pos, self->pos, chainVector, 0.068f, 0.2f)) return;
+    if (!sphereCylinderCollide(dorrelInst->pos, self->pos, chainVector, kHeroCollisionRadius, 0.2f)) return;
     dorrelInst->hitLink = self;
     const RwV3d along = unit(chainVector);
     RwV3d& speed = heroRecord().localSpeed;

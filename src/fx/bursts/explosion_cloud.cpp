@@ -33,11 +33,10 @@ void createExplosionCloud3(const RwV3d& position, int count, RwTexture* texture,
     self->radius = 1.0f;
 
     for (int i = 0; i < count; ++i) {
-        const RwV3d direction = randomDirection();
-        const RwV3d start = position + direction * (kStartRadius * randOneNew());
+        const RwV3d start = position + RwV3dCreateRandPointInSph(kStartRadius);
         Particle* sprite = addSprite(self, start, size * (10.0f * randOneNew() + 5.0f), texture, colour);
         sprite->angle = 359.0f * randOneNew();
-        effectWork<Puff>(*sprite) = {-5.0f * randOnePMNew(), randomDirection(), size * (0.05f + randOneNew())};
+        effectWork<Puff>(*sprite) = {-5.0f * randOnePMNew(), randDirection(), size * (0.05f + randOneNew())};
     }
 }
 

@@ -53,13 +53,8 @@ struct FallingSprite {
     RwV3d velocity;
 };
 
-RwV3d randomPointNear(const RwV3d& centre, float radius) {
-    const RwV3d direction = randomDirection();
-    return centre + direction * (radius * randOneNew());
-}
-
 void throwPiece(const Shower& shower) {
-    const RwV3d start = randomPointNear(shower.centre, shower.radius);
+    const RwV3d start = shower.centre + RwV3dCreateRandPointInSph(shower.radius);
     Instance* self = instanceAt(init_inst(start, shower.model, InstanceKind::Model, atomicExplodeCode));
     if (!self) return;
     self->flags |= kFlagVisibilityTested;
@@ -145,7 +140,7 @@ int explodeParticle(const RwV3d& centre, int count, RwTexture* texture, int life
     if (!self) return kNoSlot;
     record<SpriteBurst>(self).life = life;
     for (int i = 0; i < count; ++i) {
-        Particle* sprite = addSprite(self, randomPointNear(centre, radius), size, texture, kOpaqueWhite);
+        Particle* sprite = addSprite(self, centre + RwV3dCreateRandPointInSph(radius), size, texture, kOpaqueWhite);
         effectWork<FallingSprite>(*sprite).velocity = (sprite->pos - centre) * speed;
     }
     return self->index;

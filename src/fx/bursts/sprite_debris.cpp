@@ -26,8 +26,7 @@ void createSpriteDebris(const RwV3d& position, RwTexture* texture, int fadeStep,
     record<SpriteDebris>(self).fadeStep = fadeStep;
 
     for (int i = 0; i < count; ++i) {
-        const RwV3d direction = randomDirection();
-        const RwV3d start = self->pos + direction * (size * randOneNew());
+        const RwV3d start = self->pos + RwV3dCreateRandPointInSph(size);
         auto& chip = effectWork<Chip>(*addSprite(self, start, size, texture, kOpaqueWhite));
         chip.spin = spin * randOnePMNew();
         chip.velocity = randVectorPM() * speed;

@@ -3,9 +3,11 @@
 #include "frame/maths.h"
 #include "frame/random.h"
 #include "fx/draw/sprites.h"
+#include "fx/effect_steps.h"
 #include "fx/particle_motions.h"
 #include "fx/pickups/jar.h"
 #include "hero/hero.h"
+#include "hero/movement.h"
 #include "hero/stats.h"
 #include "platform/engine/matrix.h"
 #include "script/particles.h"
@@ -21,7 +23,6 @@ constexpr int kLongTrail = 16;
 constexpr int kShortTrail = 8;
 constexpr int kLifeWisps = 8;
 constexpr float kBounceSpeed = 0.005f;
-constexpr float kHealReach = 0.068f;
 
 struct Wisp {
     RwV3d velocity;
@@ -52,10 +53,6 @@ void addWisp(Instance* pool, const Wisp& wisp) {
     effectWork<Wisp>(*group) = wisp;
 }
 
-void dragTrail(std::span<Particle> group) {
-    for (std::size_t i = group.size() - 1; i > 0; --i) group[i].pos = group[i - 1].pos;
-}
-
 void orbitWisps(Instance* jar, Pickup& pickup) {
     Instance* pool = pickup.companionInst;
     if (!pool) return;
@@ -63,7 +60,7 @@ void orbitWisps(Instance* jar, Pickup& pickup) {
     const RwMatrix turn = rotationMatrix(kAxisX, record<Orbit>(jar).orbitAngle);
     for (const std::span<Particle> group : liveGroups(pool)) {
         group[0].pos = pool->pos + transformVector(effectWork<Wisp>(group[0]).offset, turn);
-        dragTrail(group);
+        shiftNodes(group);
     }
 }
 
@@ -81,7 +78,7 @@ void bounceWisp(Instance* jar, Pickup& pickup) {
         const RwV3d reflected = wisp.velocity - inward * (2.0f * dot(wisp.velocity, inward));
         wisp.velocity = unit(reflected) * (kBounceSpeed * (1.0f + 0.2f * randOnePMNew()));
     }
-    dragTrail(liveParticles(pool));
+    shiftNodes(liveParticles(pool));
 }
 
 Wisp hoveringWisp(float radius) {
@@ -120,7 +117,7 @@ void flyToHero(Particle& head, const RwV3d& centre) {
 
     if (head.rgba.alpha == 0) return;
     if (--wisp.lifetime <= 0) head.rgba.alpha = 0;
-    if (dorrelInst && RwV3dDistance(head.pos, dorrelInst->pos) < kHealReach) {
+    if (dorrelInst && RwV3dDistance(head.pos, dorrelInst->pos) < kHeroCollisionRadius) {
         heal(head.pos);
         head.rgba.alpha = 0;
     }
@@ -138,7 +135,7 @@ bool moveLifeWisps(Instance* pool, const RwV3d& centre) {
             head.pos = centre + wisp.offset + randVectorPM() * 0.002f;
         }
 
-        dragTrail(group);
+        shiftNodes(group);
         for (std::size_t i = group.size() - 1; i > 0; --i) {
             group[i].rgba.alpha = group[i - 1].rgba.alpha;
             anyShown |= group[i].rgba.alpha != 0;

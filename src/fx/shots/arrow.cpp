@@ -6,6 +6,7 @@
 #include "fx/bursts/explosion_cloud.h"
 #include "fx/draw/special.h"
 #include "hero/hero.h"
+#include "hero/movement.h"
 #include "platform/engine/atomic.h"
 #include "script/generic/appearance.h"
 #include "script/generic/bone_space.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kFlightFrames = 120;
 constexpr float kAimCosine = 0.9848f;  // ten degrees
-constexpr float kHeroRadius = 0.068f;
 constexpr int kStreaks = 4;
 constexpr int kStreakNodes = 12;
 
@@ -80,7 +80,7 @@ void fly(Instance* self, Arrow& arrow) {
     self->frame->matrix.pos = self->pos;
     RwFrameUpdateObjects(self->frame);
 
-    if (dorrelInst && RwV3dDistance(dorrelInst->pos, self->pos) < kHeroRadius) {
+    if (dorrelInst && RwV3dDistance(dorrelInst->pos, self->pos) < kHeroCollisionRadius) {
         hit = true;
         dorrelInst->hitLink = self;
     }

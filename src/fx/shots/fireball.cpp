@@ -153,7 +153,7 @@ void endFlightIfDue(Instance* self, Fireball& ball) {
 void burnCloudSprite(Instance* self, const Fireball& ball, Particle& sprite) {
     sprite.pos += RwV3d{0.001f * randOnePMNew(), 0.002f * randOneNew(), 0.001f * randOnePMNew()} + ball.velocity;
     if (fadesOut(sprite, toInt(16.0f * randOneNew() + 16.0f))) {
-        sprite.pos = self->pos + randomDirection() * ball.spread;
+        sprite.pos = self->pos + randDirection() * ball.spread;
         sprite.rgba = withFlameAlpha(sprite.rgba);
     }
     if ((randInt() & kShedMask) != 0) return;
@@ -193,7 +193,7 @@ RwRGBA withFlameAlpha(RwRGBA colour) { return withAlpha(colour, toInt(128.0f * r
 void addFireballSprites(Instance* self, int count, RwTexture* texture, RwRGBA colour, float size) {
     const float spread = record<Fireball>(self).spread;
     for (int i = 0; i < count; ++i) {
-        if (Particle* sprite = addSprite(self, self->pos + randomDirection() * spread, size, texture, colour)) {
+        if (Particle* sprite = addSprite(self, self->pos + randDirection() * spread, size, texture, colour)) {
             effectWork<FlameSprite>(*sprite).shed = false;
         }
     }

@@ -112,7 +112,7 @@ RwV3d sparkVelocity(const RwV3d& direction, float sparkSpeed) {
 // A heavy shot tries for more sparks than the pool holds; the spare attempts only use up their draws.
 void addSparks(Instance* self, const ShotStyle& style, const RwV3d& start) {
     for (int i = 0; i < style.sparkAttempts; ++i) {
-        const RwV3d direction = randomDirection();
+        const RwV3d direction = randDirection();
         const RwV3d offset = direction * style.sparkSpeed;
         const float size = style.sparkSize * (1.0f + 0.4f * randOnePMNew());
         Particle* spark = addSprite(self, start + offset, size, sprites[style.sprite], style.colour);
@@ -130,7 +130,7 @@ Instance* makeRibbons(const SpiritBlast& blast, const ShotStyle& style) {
 
     const RwMatrix tumble = tumbleMatrix();
     for (int group = 0; group < style.ribbons; ++group) {
-        const RwV3d direction = blast.type() == kShotCharged ? RwV3d{} : randomDirection();
+        const RwV3d direction = blast.type() == kShotCharged ? RwV3d{} : randDirection();
         const RwV3d offset = transformVector(direction * style.sparkSpeed, tumble);
         add_string_particle(pool, blast.centre + offset, style.nodeSize, sprites[style.sprite], style.colour);
         const std::span<Particle> ribbon = particleGroup(pool, group);

@@ -1,0 +1,126 @@
+// What the draw callbacks build. The last batch that they sent is still in vertices_buffer.
+#include "fx/ambient/halo.h"
+#include "fx/ambient/scorch.h"
+#include "fx/draw/batch.h"
+#include "fx/draw/special.h"
+#include "fx/draw/sprites.h"
+#include "fx/effect_stage.h"
+#include "platform/engine/texture.h"
+#include "script/particle_triangle.h"
+
+namespace {
+
+class EffectDrawing : public EffectStage {
+protected:
+    static Instance* pool(InstanceCode draw, int count) {
+        Instance* self = instanceAt(init_particle_inst(kAxisZ, nullptr, draw, count));
+        self->visible = true;
+        for (int i = 0; i < count; ++i) addSprite(self, kAxisZ, 1.0f, nullptr, kOpaqueWhite);
+        return self;
+    }
+
+    static void draw(int layer = kLayerScene) {
+        vertices_buffer.fill({});
+        ProcessParticles(layer);
+    }
+
+    static bool drewNothing() { return vertices_buffer[0].pos == RwV3d{}; }
+};
+
+TEST_F(EffectDrawing, ASquareIsHalfItsSizeWideAndLosesItsLowestColourBit) {
+    pool(fastsprites_drawcode, 2)->particles[1].state = -2;
+    draw();
+    EXPECT_TRUE(isNear(vertices_buffer[0].pos, {0.25f, 0.25f, 1.0f}));
+    EXPECT_TRUE(isNear(vertices_buffer[3].pos, {-0.25f, -0.25f, 1.0f}));
+    EXPECT_EQ(vertices_buffer[0].color, (RwRGBA{254, 254, 254, 254}));
+    EXPECT_EQ(vertices_buffer[4].color.alpha, 0);
+}
+
+TEST_F(EffectDrawing, AThousandAndTwentyFourSquaresAreDrawnButNoMore) {
+    Instance* crowd = pool(fastsprites_drawcode, 1025);
+    draw();
+    EXPECT_TRUE(drewNothing());
+    --crowd->numParticles;
+    draw();
+    EXPECT_TRUE(isNear(vertices_buffer[4 * 1024 - 1].pos, {-0.25f, -0.25f, 1.0f}));
+}
+
+TEST_F(EffectDrawing, ATriangleIsHiddenOrMirroredForOneFrame) {
+    Instance* triangles = pool(particles_ST_drawcode, 2);
+    triangles->particles[0].state = kParticleHidden;
+    triangles->particles[1].state = kParticleMirrored;
+    draw();
+    EXPECT_NEAR(RwV3dDistance(vertices_buffer[0].pos, vertices_buffer[1].pos), 1.0f, 1e-5f);
+    EXPECT_EQ(vertices_buffer[1].u, 0.0f);
+    EXPECT_EQ(vertices_buffer[3].pos, RwV3d{});
+    draw();
+    EXPECT_EQ(vertices_buffer[1].u, 1.0f);
+}
+
+TEST_F(EffectDrawing, AHudPoolFollowsTheCameraUnlessItIsHidden) {
+    Instance* icon = pool(particles_ST_drawcode, 1);
+    icon->flags |= kFlagHud;
+    icon->visible = false;
+    cameraMatrix().pos = kAxisX * 3.0f;
+    draw();
+    EXPECT_NEAR(vertices_buffer[0].pos.x, 3.0f, 1e-5f);
+    icon->renderMode = RenderMode::Hidden;
+    draw();
+    EXPECT_TRUE(drewNothing());
+}
+
+TEST_F(EffectDrawing, ARibbonSkipsSegmentsOfNoLengthAndMayOutgrowTheBuffer) {
+    constexpr int kNodes = 3000;
+    Instance* ribbon = instanceAt(init_string_particle_inst(kAxisZ, nullptr, string_particles_drawcode, kNodes, kNodes));
+    ribbon->visible = true;
+    add_string_particle(ribbon, kAxisZ, 0.1f, nullptr, kOpaqueWhite);
+    draw();
+    EXPECT_TRUE(drewNothing());
+
+    for (int i = 2; i < kNodes; ++i) ribbon->particles[i].pos.x = 0.001f * static_cast<float>(i);
+    draw();
+    EXPECT_EQ(ribbon->particles[0].state, kNodes - 2);
+}
+
+TEST_F(EffectDrawing, MixedPicturesAreVisitedOneTextureAfterAnother) {
+    RwTexture* other = RwTextureCreate("", {.width = 1, .height = 1, .pixels = {kOpaqueWhite}});
+    Instance* mixed = pool(particles_drawcode, 5);
+    mixed->particles[1].texture = mixed->particles[3].texture = other;
+    std::vector<std::ptrdiff_t> order;
+    forEachByTexture(liveParticles(mixed), [&](Particle& particle) { order.push_back(&particle - mixed->particles); });
+    EXPECT_EQ(order, (std::vector<std::ptrdiff_t>{0, 2, 4, 1, 3}));
+    RwTextureDestroy(other);
+}
+
+TEST_F(EffectDrawing, HalosFadeBehindTheWorldAndAnEmptyPoolIsHarmless) {
+    Instance* halos = instanceAt(create_halo_inst(2));
+    draw(kLayerFront);
+    EXPECT_TRUE(drewNothing());
+
+    cameraMatrix() = translationMatrix(kAxisZ * -6.0f);
+    add_halo(halos, kAxisZ * -5.5f, kHaloWorldSized, withAlpha(kOpaqueWhite, 100), 0.1f);
+    add_halo(halos, kAxisZ * -4.0f, kHaloWorldSized, withAlpha(kOpaqueWhite, 100), 0.1f);
+    for (framecnt = 0; framecnt < 6; ++framecnt) draw(kLayerFront);
+    EXPECT_EQ(halos->particles[0].rgba.alpha, 255);
+    EXPECT_EQ(halos->particles[1].rgba.alpha, 0);
+}
+
+TEST_F(EffectDrawing, ScorchMarksLieOnLevelGroundCoolFadeAndPushOutTheOldest) {
+    spots_id = init_particle_inst({}, spotsCode, spot_drawcode, 2);
+    Instance* spots = instanceAt(spots_id);
+    for (RwV3d at : {kAxisX, kAxisX * 2.0f, kAxisX * 3.0f}) {
+        createBurn(at, kAxisY, nullptr, kBurnCools | kBurnFades, {8, 0, 0, 10}, 0.5f);
+    }
+    EXPECT_TRUE(isNear(spots->particles[0].pos, {2.0f, 0.002f, 0.0f}));
+    const auto& corners = spots->triangles[0].vertices;
+    EXPECT_NEAR(RwV3dDistance(corners[0].pos, corners[1].pos), 0.5f, 1e-4f);
+    for (const RwIm3DVertex& corner : corners) EXPECT_NEAR(corner.pos.y, 0.002f, 1e-5f);
+
+    runObjects(12);
+    EXPECT_EQ(corners[0].color, RwRGBA{});
+    EXPECT_EQ(spots->numParticles, 2);
+    runObjects();
+    EXPECT_EQ(spots->numParticles, 0);
+}
+
+}  // namespace

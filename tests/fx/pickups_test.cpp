@@ -1,0 +1,151 @@
+// Pickups and gems.
+#include "frontend/save/save_record.h"
+#include "frontend/settings.h"
+#include "fx/draw/sprites.h"
+#include "fx/effect_stage.h"
+#include "fx/pickups/ammo_icons.h"
+#include "fx/pickups/gems.h"
+#include "fx/pickups/pickup.h"
+
+namespace {
+
+constexpr RwV3d kNear{0.0f, 0.0f, 0.5f};
+constexpr RwV3d kAway{3.0f, 0.0f, 0.0f};
+
+class Pickups : public EffectStage {
+protected:
+    Pickups() {
+        PICK_GRAB = 15;
+        PICK_MAX = 40;
+        dorrelStats.hintsSeen = kHintsAllSeen;
+        gemManagerId = init_particle_inst({}, gemManagerCode, fastsprites_drawcode, 450);
+        hero->pos = kNear;
+    }
+
+    static Instance* drop(int type, int respawnSeconds = 0, const RwV3d& pos = kNear, Instance* carrier = nullptr) {
+        return instanceAt(initPickup(pos, type, respawnSeconds, carrier));
+    }
+
+    void placeGem(const RwV3d& pos, int group = 0, bool trigger = false) {
+        Instance* placed = instanceAt(init_inst(pos, gemModel, InstanceKind::Model, nullptr));
+        placed->work[kTriggerId] = group;
+        if (trigger) placed->flags |= kFlagTrigger;
+        instSetup_gem(placed->index, kGemGreen);
+        del_inst(placed);
+        delete_objects();
+    }
+
+    int gemModel = g_objTOC_findIndexForName("grngem");
+    PlayerStats& stats = dorrelStats;
+};
+
+TEST_F(Pickups, EachGivesItsGainUpToItsLimitAndLeavesNothingBehind) {
+    struct Gain {
+        PickupType type;
+        int& stat;
+        int first;
+        int limit;
+    };
+    const int before = numinst;
+    for (const auto& [type, stat, first, limit] :
+         {Gain{kPickupFire, stats.fireAmmo, 15, 40}, {kPickupIce, stats.iceAmmo, 15, 40},
+          {kPickupDoubleShot, stats.doubleAmmo, 15, 40}, {kPickupHoming, stats.homingAmmo, 15, 40},
+          {kPickupBounceShot, stats.bounceAmmo, 30, 80}, {kPickupSpeed, stats.comet, MAX_COMET, MAX_COMET},
+          {kPickupPower, stats.power, 1, MAX_POWER}, {kPickupLife, stats.health, 8 * (MAX_HEALTH / 16), MAX_HEALTH}}) {
+        framesUntilGone(drop(type));
+        EXPECT_EQ(stat, first) << type;
+        for (int i = 0; i < 3; ++i) framesUntilGone(drop(type));
+        EXPECT_EQ(stat, limit) << type;
+    }
+    runObjects(90);
+    EXPECT_EQ(numinst, before);
+}
+
+TEST_F(Pickups, OneFarFromTheCameraCannotBeTakenAndAnEasyOneGoesOnHard) {
+    hero->pos = kAxisZ;
+    const InstanceRef jar = drop(kPickupIce, 0, hero->pos);
+    jar->flags |= kFlagEasyPickup;
+    runObjects(5);
+    EXPECT_TRUE(jar);
+    HARD_DIFFICULTY = true;
+    runObjects();
+    EXPECT_FALSE(jar);
+    EXPECT_EQ(stats.iceAmmo, 0);
+}
+
+TEST_F(Pickups, AKeptFirePickupIsBackOnceTheFireHasRunOut) {
+    Instance* jar = drop(kPickupFire, kRespawnWhenOutOfFire);
+    runObjects(300);
+    EXPECT_EQ(stats.fireAmmo, 15);
+    EXPECT_EQ(jar->renderMode, RenderMode::Hidden);
+    stats.fireAmmo = 0;
+    runObjects();
+    EXPECT_EQ(jar->renderMode, RenderMode::Additive);
+}
+
+TEST_F(Pickups, OneStaysWhereItsCarrierWent) {
+    Instance* carrier = makeMarker(kAway);
+    Instance* jar = drop(kPickupPower, 0, {}, carrier);
+    runObjects();
+    del_inst(carrier);
+    runObjects();
+    makeMarker();
+    runObjects();
+    EXPECT_EQ(jar->pos, kAway);
+}
+
+TEST_F(Pickups, AnIconThatCannotBeMadeLeavesNoHighlight) {
+    const int before = numinst;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(createFireSBlastIcon(kAxisZ));
+    runObjects();
+    EXPECT_EQ(numinst, before);
+}
+
+TEST_F(Pickups, AGemHasAModelOnlyNearTheCameraAndFadesWithDistance) {
+    placeGem(kAxisZ * 6.0f);
+    for (const auto& [distance, live] : {std::pair{5.45f, 0}, {5.35f, 1}, {5.45f, 1}, {5.55f, 0}, {3.25f, 1}}) {
+        cameraPosition().z = 6.0f - distance;
+        runObjects(2);
+        EXPECT_EQ(countRunning(gemCode), live) << distance;
+    }
+    EXPECT_EQ(findByCode(gemCode)->alpha, 127);
+}
+
+TEST_F(Pickups, OnlyRammingTakesAWholeGroup) {
+    placeGem(kNear, 4, true);
+    placeGem(kNear + kAxisX, 4, true);
+    placeGem(kNear + kAxisY, 4);
+    placeGem(kNear - kAxisY, 5);
+    runObjects(3);
+    EXPECT_EQ(stats.totalGems, 1);
+    hero->flags |= kHeroFlagComet;
+    hero->pos += kAxisX;
+    runObjects(3);
+    EXPECT_EQ(stats.totalGems, 3);
+}
+
+TEST_F(Pickups, GemsBeyondTheTablesCountButAreNotRemembered) {
+    dorrelSaveData.gemCounter = kGemsPerLevel;
+    placeGem(kNear);
+    runObjects(3);
+    level = kStatLevels;
+    dorrelSaveData.gemCounter = 0;
+    placeGem(kNear);
+    runObjects(3);
+    EXPECT_EQ(stats.totalGems, 2);
+    EXPECT_EQ(stats.gemTaken, GemMarks{});
+    EXPECT_EQ(stats.chestOpened, ChestMarks{});
+}
+
+TEST_F(Pickups, AChestsGemAddsNothingAndItsAlphaStaysInRange) {
+    createGemSplash(makeMarker(kAxisZ * 4.0f), 1, 0, 0, 0);
+    Instance* gem = findByCode(bounceMoveCode);
+    ASSERT_TRUE(gem);
+    runObjects();
+    EXPECT_EQ(gem->alpha, 0);
+    cameraPosition() = kAxisZ * 3.0f;
+    EXPECT_LT(framesUntilGone(gem), 45);
+    EXPECT_EQ(stats.totalGems, 0);
+}
+
+}  // namespace
