@@ -71,7 +71,8 @@ TEST_F(EffectDrawing, AHudPoolFollowsTheCameraUnlessItIsHidden) {
 
 TEST_F(EffectDrawing, ARibbonSkipsSegmentsOfNoLengthAndMayOutgrowTheBuffer) {
     constexpr int kNodes = 3000;
-    Instance* ribbon = instanceAt(init_string_particle_inst(kAxisZ, nullptr, string_particles_drawcode, kNodes, kNodes));
+    Instance* ribbon =
+        instanceAt(init_string_particle_inst(kAxisZ, nullptr, string_particles_drawcode, kNodes, kNodes));
     ribbon->visible = true;
     add_string_particle(ribbon, kAxisZ, 0.1f, nullptr, kOpaqueWhite);
     draw();

@@ -47,11 +47,14 @@ TEST_F(Pickups, EachGivesItsGainUpToItsLimitAndLeavesNothingBehind) {
         int limit;
     };
     const int before = numinst;
-    for (const auto& [type, stat, first, limit] :
-         {Gain{kPickupFire, stats.fireAmmo, 15, 40}, {kPickupIce, stats.iceAmmo, 15, 40},
-          {kPickupDoubleShot, stats.doubleAmmo, 15, 40}, {kPickupHoming, stats.homingAmmo, 15, 40},
-          {kPickupBounceShot, stats.bounceAmmo, 30, 80}, {kPickupSpeed, stats.comet, MAX_COMET, MAX_COMET},
-          {kPickupPower, stats.power, 1, MAX_POWER}, {kPickupLife, stats.health, 8 * (MAX_HEALTH / 16), MAX_HEALTH}}) {
+    for (const auto& [type, stat, first, limit] : {Gain{kPickupFire, stats.fireAmmo, 15, 40},
+                                                   {kPickupIce, stats.iceAmmo, 15, 40},
+                                                   {kPickupDoubleShot, stats.doubleAmmo, 15, 40},
+                                                   {kPickupHoming, stats.homingAmmo, 15, 40},
+                                                   {kPickupBounceShot, stats.bounceAmmo, 30, 80},
+                                                   {kPickupSpeed, stats.comet, MAX_COMET, MAX_COMET},
+                                                   {kPickupPower, stats.power, 1, MAX_POWER},
+                                                   {kPickupLife, stats.health, 8 * (MAX_HEALTH / 16), MAX_HEALTH}}) {
         framesUntilGone(drop(type));
         EXPECT_EQ(stat, first) << type;
         for (int i = 0; i < 3; ++i) framesUntilGone(drop(type));

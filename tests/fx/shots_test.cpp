@@ -23,7 +23,8 @@ protected:
     }
 
     static Instance* homingTarget(float degrees, float distance) {
-        Instance* target = makeMarker(RwV3d{std::sin(toRadians(degrees)), 0.0f, std::cos(toRadians(degrees))} * distance);
+        Instance* target =
+            makeMarker(RwV3d{std::sin(toRadians(degrees)), 0.0f, std::cos(toRadians(degrees))} * distance);
         target->flags |= kFlagHomingTarget;
         return target;
     }

@@ -123,6 +123,18 @@ void row(const RwV3d& at, InstanceCode draw, SpriteId even, SpriteId odd) {
     }
 }
 
+// A sheet that hangs askew, so that both a flag and a portal show it.
+template <class Grid>
+void sheet(const RwV3d& at, InstanceCode draw) {
+    auto& grid = record<Grid>(instanceAt(init_particle_inst(at, nullptr, draw, 1)));
+    grid.frontTexture = grid.backTexture = sprites[kSpriteCorona];
+    for (int i = 0; i < Grid::kSide * Grid::kSide; ++i) {
+        const float u = static_cast<float>(i % Grid::kSide) / (Grid::kSide - 1);
+        const float v = static_cast<float>(i / Grid::kSide) / (Grid::kSide - 1);
+        grid.vertices[i] = {at + RwV3d{0.5f - u, 0.5f - v, u} * 0.3f, kOpaqueWhite, u, v};
+    }
+}
+
 std::vector<Exhibit> shots() {
     return {
         blast("blast", kShotNormal, 14, 0.4f),
@@ -151,7 +163,9 @@ std::vector<Exhibit> shots() {
         {"light-ball", 0.6f, 20, [](auto& at) { shootLightBall(at - kAcross * 0.3f, kAcross, nullptr, 0.02f); }},
         {"zap", 0.8f, 10, [](auto& at) { create_zap_inst(prop(at - kAcross * 0.4f), nullptr, nullptr); }},
         {"flame-stream", 3.0f, 40,
-         [](auto& at) { create_flamer(prop(at - kAcross), nullptr, 40, nullptr, 0, kSpriteFireball, .09f, .7f, 1.03f); }},
+         [](auto& at) {
+             create_flamer(prop(at - kAcross), nullptr, 40, nullptr, 0, kSpriteFireball, .09f, .7f, 1.03f);
+         }},
         {"plasma-pulse", 1.5f, 20,
          [](auto& at) {
              createPlasmaPulse(prop(at - kAcross * 0.8f), nullptr, prop(at + kAcross * 0.8f), nullptr,
@@ -190,7 +204,10 @@ std::vector<Exhibit> burstsAndTrails() {
          [](auto& at) { explodeParticle(at, 30, sprites[kSpriteSpectreShot], 30, 0.3f, 0.06f, 0.2f); }},
         {"shatter", 0.8f, 12,
          [](auto& at) { explodeAtomics(at, 10, model("magnet"), 100, 0.1f, 0.3f, 0.02f, 20.0f, 0.0004f); }},
-        {"debris", 2.0f, 22, [](auto& at) { createExplosion(at, {model("jar"), model("jar"), model("jar")}); }},
+        {"debris", 2.0f, 22,
+         [](auto& at) {
+             createExplosion(at, {model("jar"), model("jar"), model("jar")});
+         }},
         {"cannon-fire", 0.6f, 6, [](auto& at) { createCannonFire(muzzleAt(at), 0.02f, 0.015f); }},
         {"cannon-smoke", 0.6f, 20, [](auto& at) { createCannonSmoke(muzzleAt(at), 0.012f, 0.014f); }},
         {"smoke-blast", 0.8f, 20, [](auto& at) { createFastSmokeBlast(muzzleAt(at), 32, 0.01f, 0.02f, 0.3f); }},
@@ -237,13 +254,16 @@ std::vector<Exhibit> surroundings() {
          [](auto& at) { placeObject("electricChain", at + kAcross * 0.4f, "rotate: 0 0 0\nscale: 8 1 1"); }},
         {"chain-zap", 1.0f, 1,
          [](auto& at) {
-             for (int i = 0; i < 3; ++i) init_electric_chain(at - kAcross * 0.4f, at + kAcross * 0.4f, true, true, false);
+             for (int i = 0; i < 3; ++i)
+                 init_electric_chain(at - kAcross * 0.4f, at + kAcross * 0.4f, true, true, false);
          }},
         {"lightning", 2.0f, 10,
          [](auto& at) { gen_lightning(at + kAxisY * 0.6f, kAxisY * -0.06f, 25, 3, false, 0.05f, 4, 0.3f, 0.3f, 255); }},
         {"sky-glow", 1.5f, 5, [](auto& at) { gen_fadeGlow(at + kAxisY * 0.3f, 255, 4); }},
         {"scorch", 0.4f, 55,
-         [](RwV3d at) { createBurn(at, -kAxisZ, sprites[kSpriteScorch], kBurnCools, {180, 160, 255, 255}, 0.2f); }},
+         [](RwV3d at) {
+             createBurn(at, -kAxisZ, sprites[kSpriteScorch], kBurnCools, {180, 160, 255, 255}, 0.2f);
+         }},
         {"light-storm", 2.0f, 200, [](auto& at) { createLightStorm(prop(at), 64, 9, 0.1f, 1.2f); }},
         {"fan", 1.0f, 150,
          [](auto& at) {
@@ -258,8 +278,12 @@ std::vector<Exhibit> surroundings() {
          }},
         {"marker", 0.5f, 2, [](auto& at) { setupTrackingCodeInst(prop(at), nullptr, true, 0.1f); }},
         {"far-sprite", 0.8f, 2, [](auto& at) { initSpriteLod(prop(at), sprites[kSpriteFireball], 0.0f, 0.5f, 0.5f); }},
-        {"upright-flames", 0.6f, 2, [](auto& at) { row(at, fire_drawcode, kSpriteRollingFlame1, kSpriteRollingFlame3); }},
+        {"upright-flames", 0.6f, 2,
+         [](auto& at) { row(at, fire_drawcode, kSpriteRollingFlame1, kSpriteRollingFlame3); }},
         {"mixed-triangles", 0.6f, 2, [](auto& at) { row(at, particles_drawcode, kSpritePuff, kSpriteGlitter); }},
+        {"rain", 0.6f, 2, [](auto& at) { row(at, rain_drawcode, kSpriteDroplet, kSpriteDroplet); }},
+        {"flag", 0.4f, 2, [](auto& at) { sheet<ClothGrid>(at, flappingFlagDrawCode); }},
+        {"portal", 0.4f, 2, [](auto& at) { sheet<PortalGrid>(at, portalDrawCode); }},
         {"intro-text", 1.0f, 119,
          [](auto&) {
              INTRO_TEXT = true;
@@ -288,6 +312,13 @@ std::vector<Exhibit> pickups() {
              for (const char* gem : {"grngem", "blugem", "redgem", "yellgem"}) placeObject(gem, at += kAcross * 0.1f);
          }},
     };
+}
+
+bool lastsAsLongAsItsLevel(const Instance* object) {
+    for (const int slot : {dorrelInst->index, aura_id, target_id, spots_id, halo_id, gemManagerId}) {
+        if (object->index == slot) return true;
+    }
+    return object->link == dorrelInst || (object->atomic && object->atomic == collideSkyAtomic);
 }
 
 class EffectGallery : public testing::Test {
@@ -340,11 +371,8 @@ private:
 
     void clearFrom(int firstSerial) {
         for (Instance* object : listedObjects()) {
-            const int slot = object->index;
-            if (slot == spots_id || slot == halo_id) object->numParticles = 0;
-            const bool stays = object == dorrelInst || object->link == dorrelInst || slot == aura_id || slot == target_id || slot == spots_id ||
-                               slot == halo_id || slot == gemManagerId;
-            if (!stays && object->serial >= firstSerial) del_inst(object);
+            if (object->index == spots_id || object->index == halo_id) object->numParticles = 0;
+            if (object->serial >= firstSerial && !lastsAsLongAsItsLevel(object)) del_inst(object);
         }
         RwEngineSetSubmission(false);
         road.wait(3);

@@ -77,7 +77,8 @@ void placeObject(std::string_view type, const RwV3d& pos, std::string_view shape
     const auto [x, y, z] = pos - WorldMiddle;
     std::ostringstream block;
     block << "begin_obj: " << type << "\npos: " << x << ' ' << -z << ' ' << y << '\n'
-          << shape << "\nno_userprops:\n" << after << "\nend_obj:";
+          << shape << "\nno_userprops:\n"
+          << after << "\nend_obj:";
     runScript(block.str());
 }
 

@@ -28,7 +28,6 @@ protected:
     // camera is at the origin and looks along +z.
     void open(std::string_view definitions = "define_obj: panel basic panel.dff");
 
-
     // One line with the given context word. True when it was accepted.
     static bool runLine(std::string_view text, int& ctx);
     static bool runLine(std::string_view text, const Instance* current);

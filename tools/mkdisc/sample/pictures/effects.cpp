@@ -55,6 +55,13 @@ Image fireball(int side, int seed, Colour edge = 0xd02808, Colour body = 0xff982
     });
 }
 
+// Dim and red, because a torch adds dozens of them up.
+Image torchFlame() {
+    return radial(kSquareArt, [](float r, float, float u, float v) {
+        return Colour(0xff6818).withAlpha(ramp(1, 0.1f, r) * (0.3f + 0.5f * clouds(u, v, 4, 14)));
+    });
+}
+
 // A tongue of flame inside the upright triangle. `phase` (0..1) rolls its licks upwards.
 Image flame(float phase) {
     return Image(kSquareArt, kSquareArt, [=](float u, float v) {
@@ -156,7 +163,7 @@ Painters effectPainters() {
         {"fireball", [] { return forEither(fireball(kEitherArt, 11)); }},
         {"frballst", [] { return fireball(kSquareArt, 12); }},
         {"g_fball", [] { return forTriangle(fireball(kTriangleArt, 13, 0x087830, 0x60f040)); }},
-        {"flame", [] { return fireball(kSquareArt, 14, 0xe04010, 0xff9028); }},
+        {"flame", torchFlame},
         {"flame2", [] { return flame(0.3f); }},
         {"blast2", [] { return hoop(128, 0xffa040, 0.68f, 0.3f); }},
         {"blastg", [] { return hoop(128, 0x40e070, 0.68f, 0.3f); }},
