@@ -48,6 +48,11 @@ void dropBesideSomething(Road& road, std::mt19937& dice) {
     dorrelStats.fireAmmo = dorrelStats.iceAmmo = 5;
 }
 
+// As a player would: they do not expect to be closed from outside.
+void leaveCardScreens(Road& road) {
+    for (int tries = 0; tries < 200 && (LOAD_MENU_FLAG || SAVE_MENU_FLAG); ++tries) road.tap(kPADButtonB);
+}
+
 class RandomPlay : public testing::TestWithParam<int> {};
 
 TEST_P(RandomPlay, BreaksNothing) {
@@ -56,6 +61,7 @@ TEST_P(RandomPlay, BreaksNothing) {
     std::mt19937 dice(wanted);
     for (int spell = 0; spell * kSpellFrames < monkeyFrames() && !HasFailure(); ++spell) {
         if (level != wanted || GAME_OVER_FLAG) {
+            leaveCardScreens(road);
             ASSERT_TRUE(road.enterLevel(wanted));
         }
         // Every fifth spell starts in the pause menu. The next one closes whatever is still open.
