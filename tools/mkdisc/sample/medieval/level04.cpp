@@ -1,5 +1,6 @@
 // The snowy town: a square with the stocks, back lanes all round it, a belfry, and the castle beyond its frozen moat.
-// It is built on y = 0 and then lowered to where the level keeps its rats.
+// Steps lead down to the sewer. All is built on y = 0 and then lowered to where the level keeps its rats; the town's
+// music and its dogs and owls want the streets, and the moat too, above y = -0.633.
 
 #include "mkdisc/sample/medieval/townscape.h"
 
@@ -7,11 +8,13 @@ using namespace kit;
 
 namespace {
 
-constexpr float kGround = -3.5;
+constexpr float kGround = -0.41;
+constexpr float kSewerFloor = -3.5f - kGround;
 constexpr float kAxis = -3.5;  // of the high street, the gate and the hall
 constexpr float kBank = -1.8, kCastle = -2.9, kHallFront = -3.7, kHallBack = -7.6;
 constexpr Vec kBelfry{-0.2, 0, 8.45};
-constexpr float kBellFloor = 3.09;
+constexpr float kBellFloor = 3.09, kArcade = 0.5;
+constexpr Vec kMouthLow{-0.3, 0, 6}, kMouthHigh{0.75, 0, 6.8};  // the opening over the sewer's first three steps
 
 // The level's fog is black and begins at the lens, so the light is baked bright.
 constexpr Lighting kSnowlight{0xa0acdc, 0x8888b0, 0x505878, {-0.45, 0.75, 0.5}, 0.5f, 5000};
@@ -19,13 +22,22 @@ constexpr Lighting kSnowlight{0xa0acdc, 0x8888b0, 0x505878, {-0.45, 0.75, 0.5}, 
 Paint snow() { return earth(0xf4f8ff); }
 Paint masonry() { return stone(0xb0b0c0); }
 
+// In four parts, round the mouth of the sewer.
+Mesh snowfield() {
+    const auto field = [](Vec2 corner, Vec2 opposite) {
+        return terrain(
+            corner, opposite, 1, [](float, float) { return 0.0f; }, snow());
+    };
+    const float west = kMouthLow.x, east = kMouthHigh.x, north = kMouthLow.z, south = kMouthHigh.z;
+    return field({-10.6, kBank}, {3.8, north}) + field({-10.6, north}, {west, south}) +
+           field({east, north}, {3.8, south}) + field({-10.6, south}, {3.8, 11});
+}
+
 Mesh ground() {
     const Outline outline{{-9.8, kCastle - 0.5f}, {3, kCastle - 0.5f}, {3.1, 4}, {2.6, 9}, {0.6, 10.2},
                           {-6.6, 10.2},           {-9.6, 8.4}};
     const Paint trodden = cobbles(0xc8c8dc).tiled(0.55);
-    return terrain(
-               {-10.6, kBank}, {3.8, 11}, 1, [](float, float) { return 0.0f; }, snow()) +
-           rooms({{{-10.6, -0.3, kCastle}, {3.8, 0, kBank}, water(0x78b0e0, 0xf0f8ff), masonry()}}) +
+    return snowfield() + rooms({{{-10.6, -0.22, kCastle}, {3.8, 0, kBank}, water(0x78b0e0, 0xf0f8ff), masonry()}}) +
            cliffs(outline, -0.4, 4.2, rock(0xb8c4e0)).where([](Vec p) { return p.z > kCastle - 0.4f; }) +
            lane({{kAxis, 9.2}, {kAxis, 7}, {kAxis, 4.6}}, 0.006, 1.1, trodden) +
            lane({{kAxis, 1.4}, {kAxis, 0}, {kAxis, kBank}}, 0.006, 1.1, trodden) +
@@ -76,7 +88,7 @@ Mesh streets() {
                         {-8.5, 0, 3.2},
                         {-7, 0, 7.4},
                         {1.8, 0, 4},
-                        {0.2, 0, 6.4},
+                        {0.2, 0, 6.97},
                         {-7.2, 0, -1.5},
                         {0.4, 0, -1.5}}) +
            snowyPine(2).strewn(
@@ -87,12 +99,52 @@ Mesh streets() {
 
 Mesh belfry() {
     const Mesh bell = lathe({{0, 0}, {0.13, 0}, {0.08, 0.1}, {0.06, 0.2}, {0, 0.24}}, kGold, 8);
-    return (box(0.8, kBellFloor - 0.08f, 0.8, masonry()) + box(1, 0.08, 1, snow()).up(kBellFloor - 0.08f) +
+    return (box(0.12, kArcade, 0.12, masonry()).at(0.34, 0, 0.34).ring(4) +
+            box(0.8, kBellFloor - 0.08f - kArcade, 0.8, masonry()).up(kArcade) +
+            box(1, 0.08, 1, snow()).up(kBellFloor - 0.08f) +
             box(0.08, 0.7, 0.08, wood()).at(0.42, kBellFloor, 0.42).ring(4) +
             pyramid(1.2, 0.9, snow()).up(kBellFloor + 0.7f) + bell.up(kBellFloor + 0.46f) +
-            lamp(kLamplight, 1.6).up(kBellFloor + 0.3f) + door(0.3, 0.5).at(0, 0, -0.4) +
+            lamp(kLamplight, 1.6).up(kBellFloor + 0.3f) +
             glowingWindow(0.14, 0.26, 0xffd98a, 1.2).row(2, {0, 1, 0}).at(0, 1, 0.4).ring(4))
         .at(kBelfry);
+}
+
+// The drain runs west from the foot of the steps, far enough for the sewer's own tune, and ends in a cistern.
+Mesh sewer() {
+    constexpr int kSteps = 12;
+    constexpr float kTread = 0.35, kHeadroom = 1, kCistern = -5.8;
+    constexpr Colour kMarshLight = 0xb0f0a0;
+    const Paint slime = stone(0x90a888), flags = cobbles(0x98a890);
+    const float north = kMouthLow.z, south = kMouthHigh.z;
+
+    std::vector<Room> all;
+    float x = kMouthHigh.x;
+    for (int step = 1; step <= kSteps; ++step, x -= kTread) {
+        const float floor = kSewerFloor * float(step) / kSteps;
+        const bool roofed = floor + kHeadroom < 0;
+        all.push_back({{x - kTread, floor, north},
+                       {x, roofed ? floor + kHeadroom : 0, south},
+                       flags,
+                       slime,
+                       roofed ? slime : kOpen});
+    }
+    all.push_back(
+        {{kCistern, kSewerFloor, north}, {x, kSewerFloor + kHeadroom, south}, water(0x406848, 0x90c080), slime, slime});
+    all.push_back({{-9, kSewerFloor, 4.3}, {kCistern, kSewerFloor + 1.4f, 7.1}, flags, slime, slime});
+
+    const Vec rim{0.07, 0, 0.07};
+    return rooms(all) +
+           carved(kMouthLow - rim, kMouthHigh + rim + kAxisY * 0.16f, masonry(),
+                  {{kMouthLow - kAxisY, kMouthHigh + kAxisY}}) +
+           lantern(0.12, kMarshLight, 1.9)
+               .atEach({{-1.2, -0.95, north + 0.07f}, {-2.9, -2.2, north + 0.07f}, {-4.8, -2.4, north + 0.07f}}) +
+           brazier(0.3, 2.4).atEach({{-8.6, kSewerFloor, 4.7}, {-7.2, kSewerFloor, 6.8}});
+}
+
+// An iron door frame for the steps. Its sides reach into the walls, so that nobody can slip past it unnoticed.
+Mesh sewerFrame() {
+    return block({0.37, -0.37, -0.02}, {0.5, 0.37, 0.02}, kIron).paired() +
+           block({-0.37, 0.33, -0.02}, {0.37, 0.37, 0.02}, kIron);
 }
 
 Mesh castle() {
@@ -163,8 +215,9 @@ void gems(Disc& disc) {
 }  // namespace
 
 RECIPE(level04) {
-    disc.world("models/medieval/level04.bsp", (ground() + houses() + streets() + belfry() + castle()).up(kGround),
-               kSnowlight);
+    const Mesh town = ground() + houses() + streets() + belfry() + sewer() + castle();
+    disc.world("models/medieval/level04.bsp", town.up(kGround), kSnowlight);
+    disc.model("models/medieval/sewerframe.dff", sewerFrame());
     drawbridge(disc);
     gems(disc);
 }
