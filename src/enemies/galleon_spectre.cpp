@@ -29,12 +29,6 @@ bool isAnyAttacking() {
     return false;
 }
 
-// A direction, then a length.
-RwV3d randomOffset(float reach) {
-    const RwV3d direction = unit(randVectorPM());
-    return direction * (reach * randOneNew());
-}
-
 void fly(Instance* self) { flySpectre(self, spectreWantedDirection(self), kInertia, SpectreFlight::ThroughWalls); }
 
 void checkForHit(Instance* self) {
@@ -57,7 +51,7 @@ void idle(Instance* self, Spectre& spectre) {
 void drift(Instance* self, Spectre& spectre) {
     if (--spectre.spectreTimer < 0) {
         spectre.spectreTimer = toInt(120.0f * randOneNew());
-        const RwV3d offset = randomOffset(5.0f);
+        const RwV3d offset = RwV3dCreateRandPointInSph(5.0f);
         spectre.flyTarget = spectre.spectreHome + RwV3d{offset.x, std::fabs(offset.y) + 1.5f, offset.z};
         spectre.flySpeed = kDriftSpeed;
     }
@@ -76,7 +70,7 @@ void drift(Instance* self, Spectre& spectre) {
 void swoop(Instance* self, Spectre& spectre) {
     if (--spectre.spectreTimer < 0) {
         spectre.spectreTimer = toInt(30.0f * randOneNew());
-        spectre.flyTarget = dorrelInst->pos + randomOffset(0.068f);
+        spectre.flyTarget = dorrelInst->pos + RwV3dCreateRandPointInSph(0.068f);
         spectre.flyTarget.y = std::fmax(spectre.flyTarget.y, spectre.spectreHome.y + 1.0f);
         spectre.flySpeed = kSwoopSpeed;
     }

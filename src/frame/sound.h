@@ -80,6 +80,12 @@ std::uint32_t EELoadVAG2(std::string_view name, SoundSample& sample);
 int create3dSound(const SoundSample& sample, float volume, float fadeOff);
 void destroy3dSound(int channel);
 
+// The same for whoever keeps the channel, who is left with none.
+inline void stopChannel(int& channel) {
+    destroy3dSound(channel);
+    channel = kNoChannel;
+}
+
 // Refreshing a sound that has a position.
 void update3dSound(int channel, const RwV3d& position);
 void updateSoundPitch(int channel, const RwV3d& position, int pitch);

@@ -45,8 +45,7 @@ void stopSample() {
     const bool sounding = dialog_length > 0 && dialog_length < dialog_length_original;
     if (sounding && MENU_FLAG) destroy3dSound(dialogChannel);
     if (sounding && NPCSPEAKING) {
-        destroy3dSound(NPCSPEAKING->sound3d);
-        NPCSPEAKING->sound3d = kNoChannel;
+        stopChannel(NPCSPEAKING->sound3d);
     }
     dialogChannel = kNoChannel;
 }
@@ -125,8 +124,7 @@ void playSample(int& channel, float volume, float fadeOff) {
     const ScopedSoundVolume full(FX_ORIGINAL_VOLUME);
     updateSound(channel);
     if (--dialog_length > 0) return;
-    destroy3dSound(channel);
-    channel = kNoChannel;
+    stopChannel(channel);
 }
 
 }  // namespace dialog

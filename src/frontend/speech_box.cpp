@@ -36,15 +36,10 @@ constexpr float kNameTop = 274;
 constexpr float kTextTop = 307;
 constexpr float kLineStep = 25;
 
-void silence(int& channel) {
-    destroy3dSound(channel);
-    channel = kNoChannel;
-}
-
 void parkHero() {
     if (dorrelInst) {
-        silence(dorrelInst->sound3d);
-        silence(heroRecord().cometSound);
+        stopChannel(dorrelInst->sound3d);
+        stopChannel(heroRecord().cometSound);
         dorrelInst->savedCode = playerCode;
         dorrelInst->code = playerWaitCode;
     }

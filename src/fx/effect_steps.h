@@ -3,6 +3,7 @@
 
 #include "frame/maths.h"
 #include "frame/random.h"
+#include "frame/sound.h"
 #include "script/particles.h"
 #include "world/banks/banks.h"
 #include "world/banks/sprite_ids.h"
@@ -62,9 +63,4 @@ inline bool brightensFully(Particle& particle, int step) {
 inline void steerToward(RwV3d& velocity, const RwV3d& direction, float share) {
     const float speed = RwV3dLength(velocity);
     velocity = unit(velocity + direction * (share * speed)) * speed;
-}
-
-inline void stopChannel(int& channel) {
-    destroy3dSound(channel);
-    channel = kNoChannel;
 }

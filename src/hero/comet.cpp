@@ -35,10 +35,7 @@ void playWind(Instance* hero, Hero& state) {
     updateSoundPitch2(state.cometSound, hero->pos, pitch, std::fmin(static_cast<float>(count) / kSoundRampTop, 1.0f));
 }
 
-void stopWind(Hero& state) {
-    destroy3dSound(state.cometSound);
-    state.cometSound = kNoChannel;
-}
+void stopWind(Hero& state) { stopChannel(state.cometSound); }
 
 void playFlightClip(Instance* hero, Hero& state, int clip) {
     state.animState = HeroAnimState::Flying;

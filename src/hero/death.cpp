@@ -87,7 +87,7 @@ bool takePauseRequest() {
 
 void dropCharge(Instance* hero) {
     const Hero& state = record<Hero>(hero);
-    if (state.chargeEffect || state.secondChargeEffect) stopChargeSound(hero);
+    if (state.chargeEffect || state.secondChargeEffect) stopChannel(hero->sound3d);
     deleteChargeEffects(hero);
 }
 

@@ -44,13 +44,8 @@ struct Drop {
     float endHeight;
 };
 
-RwV3d randomOffset(float radius) {
-    const RwV3d direction = unit(randVectorPM());
-    return direction * (radius * randOneNew());
-}
-
 void addPuff(Instance* cloud, float radius) {
-    const RwV3d offset = scaled(randomOffset(radius), {1.0f, 0.4f, 1.0f});
+    const RwV3d offset = scaled(RwV3dCreateRandPointInSph(radius), {1.0f, 0.4f, 1.0f});
     const RwRGBA grey{127, 127, 127, toByte(128.0f + 4.0f * randOnePMNew())};
     const int index = add_particle(cloud, cloud->pos + offset, 0.07f, 0.0f, sprites[kSpriteFog], grey);
     if (Particle* puff = particleAt(cloud, index)) effectWork<Puff>(*puff) = {0.5f * randOnePMNew(), offset};
@@ -59,7 +54,7 @@ void addPuff(Instance* cloud, float radius) {
 void addDrop(const RainCloud& state) {
     Instance* pool = state.rainPool;
     if (!pool || pool->numParticles >= pool->maxParticles) return;
-    const RwV3d pos = pool->pos + randomOffset(state.cloudRadius);
+    const RwV3d pos = pool->pos + RwV3dCreateRandPointInSph(state.cloudRadius);
     const int index = add_particle(pool, pos, 0.01f, 0.0f, sprites[kSpriteDroplet], {127, 127, 127, 127});
     effectWork<Drop>(pool->particles[index]).endHeight = state.cloudOwner->pos.y - 0.1f;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 inline constexpr int kStatLevels = 17;  // the per-level tables hold levels 0 to 16
+constexpr bool hasStats(int levelNumber) { return levelNumber >= 0 && levelNumber < kStatLevels; }
 inline constexpr int kGemsPerLevel = 156;
 inline constexpr int kChestsPerLevel = 10;
 inline constexpr int kMarkTaken = -1;  // in gemTaken and chestOpened

@@ -200,7 +200,7 @@ void dorrel_abortSpiritBlastCharge() {
     if (!dorrelInst) return;
     heroRecord().chargeFrames = 0;
     deleteChargeEffects(dorrelInst);
-    stopChargeSound(dorrelInst);
+    stopChannel(dorrelInst->sound3d);
 }
 
 void deleteChargeEffects(Instance* hero) {
@@ -213,7 +213,7 @@ void updateChargeSound(Instance* hero) {
     const Hero& state = record<Hero>(hero);
     if (!state.chargeEffect && !state.secondChargeEffect) {
         chargeDelay = 0;
-        stopChargeSound(hero);
+        stopChannel(hero->sound3d);
         return;
     }
     if (dorrelStats.power > 0) ++chargeDelay;
@@ -222,11 +222,6 @@ void updateChargeSound(Instance* hero) {
     }
     updateSound(hero->sound3d);
     if (!(pad & kPadA)) deleteChargeEffects(hero);
-}
-
-void stopChargeSound(Instance* hero) {
-    destroy3dSound(hero->sound3d);
-    hero->sound3d = kNoChannel;
 }
 
 void oneShotSoundCode(Instance* obj) {

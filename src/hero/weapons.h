@@ -20,7 +20,6 @@ void deleteChargeEffects(Instance* hero);
 
 // One frame of the charge's hum, which starts a little after the effects do; and its end.
 void updateChargeSound(Instance* hero);
-void stopChargeSound(Instance* hero);
 
 // A sound that follows an object for a number of frames.
 void oneShotSoundCode(Instance* obj);

@@ -83,7 +83,9 @@ TEST(Roads, EveryAttackOfTheJackHurts) {
     const auto alwaysDraw = [](int number) { std::fill(randIntStart, randIntEnd + 1, number); };
     alwaysDraw(1);
     road.beginDuel();
-    for (const auto& [draw, clip] : attacks) {
+    for (const auto& attack : attacks) {
+        const auto draw = attack.draw;
+        const auto clip = attack.clip;
         SCOPED_TRACE(clip);
         road.jack().popInTimer = kJackOutFrames;
         alwaysDraw(draw);

@@ -98,7 +98,7 @@ TEST(Roads, GeneratorFallsToSixteenPlainShotsOrTwoChargedOnes) {
         const TestRoom& room = roomOf(code);
         const InstanceRef generator = room.generator;
         const int passed = dorrelPuzzles.spiritTestsPassed;
-        const auto shoot = [&] {
+        const auto shoot = [&, charged = charged] {
             const RwV3d from = generator->pos - kOnward * 0.8f;
             charged ? road.shootCharged(from, generator->pos) : road.shoot(from, generator->pos);
         };

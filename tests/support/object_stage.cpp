@@ -30,7 +30,7 @@ std::string quadFile(const RwV3d& a, const RwV3d& b, const RwV3d& c, const RwV3d
         "accessors":[{"bufferView":0,"componentType":5126,"count":6,"type":"VEC3"}]})";
     json.resize((json.size() + 3) / 4 * 4, ' ');
     const std::string chunks =
-        littleEndian(json.size()) + "JSON" + json + littleEndian(data.size()) + std::string("BIN", 4) + data;
+        littleEndian(json.size()) + "JSON" + json + littleEndian(data.size()) + std::string("BIN\0", 4) + data;
     return "glTF" + littleEndian(2) + littleEndian(12 + chunks.size()) + chunks;
 }
 

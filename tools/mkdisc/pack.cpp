@@ -24,7 +24,7 @@ Key keyOf(const std::string& upperPath) {
 
 }  // namespace
 
-Files pack(Files loose) {
+Files pack(const Files& loose) {
     Files disc;
     std::map<Key, const Bytes*> packed;
     std::size_t totalSize = 0;

@@ -22,8 +22,7 @@ void destroySoundDelayUpdate(Instance* self) {
 
 void makeSound(Instance* object, int id, float range, float volume, float fadeOff) {
     if (!(object->camDist <= range)) {
-        destroy3dSound(object->sound3d);
-        object->sound3d = kNoChannel;
+        stopChannel(object->sound3d);
     } else if (object->sound3d == kNoChannel) {
         object->sound3d = startEffect(id, volume, fadeOff);
     } else {

@@ -75,11 +75,6 @@ struct MenuSample {
     }
 };
 
-void stop(int& channel) {
-    destroy3dSound(channel);
-    channel = kNoChannel;
-}
-
 constexpr float kMenuSoundVolume = 0.25f;
 
 // In order of precedence.
@@ -100,7 +95,7 @@ void startMenuSound() {
     for (const auto& sound : kMenuSounds) {
         if (!sound.requested) continue;
         sound.requested = false;
-        stop(MENU_SOUND_CHANNEL);
+        stopChannel(MENU_SOUND_CHANNEL);
         MENU_SOUND_CHANNEL = sound.sample.start(kMenuSoundVolume);
         menuSoundTimer = sound.frames;
         return;
@@ -111,7 +106,7 @@ void keepMenuSound() {
     if (MENU_SOUND_CHANNEL == kNoChannel) return;
     const ScopedSoundVolume neverDucked(FX_ORIGINAL_VOLUME);
     updateSound(MENU_SOUND_CHANNEL);
-    if (--menuSoundTimer <= 0) stop(MENU_SOUND_CHANNEL);
+    if (--menuSoundTimer <= 0) stopChannel(MENU_SOUND_CHANNEL);
 }
 
 // ---- Silence under the pause screens
@@ -134,7 +129,7 @@ void muteLevelSounds() {
 void updatePauseSilence() {
     const bool paused = PAUSE_MENU_FLAG || PAUSE_FROM_DIALOG || OPTION_MENU_FLAG;
     if (!paused || !inSoundMenu) {
-        stop(volumeTestChannel);
+        stopChannel(volumeTestChannel);
     } else if (volumeTestChannel == kNoChannel) {
         volumeTestChannel = kVolumeTest.start(1.0f);
     }

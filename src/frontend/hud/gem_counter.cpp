@@ -100,8 +100,7 @@ void render_GemsCounter() {
 
 void hudGemDestroy(Instance* gem) {
     g_hudGemInst = nullptr;
-    destroy3dSound(gem->sound3d);
-    gem->sound3d = kNoChannel;
+    stopChannel(gem->sound3d);
     gem->deleteState = DeleteState::Hidden;
     gem->kind = kKindSpentGem;
 }

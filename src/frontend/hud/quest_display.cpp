@@ -11,6 +11,7 @@
 #include "hero/companions/quest_engine.h"
 #include "script/generic/appearance.h"
 #include "script/generic/base_object.h"
+#include "script/generic/placement.h"
 #include "script/object_catalogue.h"
 #include "world/cutscene/timeline.h"
 #include "worlds/carnival/jack/jack.h"
@@ -233,9 +234,7 @@ bool makeSureWeHaveCounterIcon(InstanceRef& slot, std::string_view typeName, con
     if (!icon) return false;
 
     icon->pos = position;
-    icon->angX = angles.x;
-    icon->angY = angles.y;
-    icon->angZ = angles.z;
+    setAngles(icon, angles);
     icon->scale = uniform(scale);
     g_objTOC_setInstDefaults(icon->index);
     if (!isAlive(icon)) return false;

@@ -118,8 +118,7 @@ void menuOff() {
     setMasterVolume(kFullLevel);
     if (musicOpen && musicPlaying) setBGMVolume(MUSIC_VOLUME);
     if (MENU_SOUND_CHANNEL != kNoChannel) {
-        destroy3dSound(MENU_SOUND_CHANNEL);
-        MENU_SOUND_CHANNEL = kNoChannel;
+        stopChannel(MENU_SOUND_CHANNEL);
     }
 }
 

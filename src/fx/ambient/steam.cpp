@@ -7,6 +7,7 @@
 #include "frame/text.h"
 #include "fx/draw/sprites.h"
 #include "platform/engine/frame.h"
+#include "script/generic/placement.h"
 #include "script/particles.h"
 #include "world/banks/banks.h"
 #include "world/banks/sound_ids.h"
@@ -47,8 +48,6 @@ struct Puff {
     float alpha;
     PuffPhase phase;
 };
-
-RwMatrix axesOf(const Instance* emitter) { return emitter->frame ? emitter->frame->matrix : RwMatrix{}; }
 
 // Returns the pool of puffs; null, with the object left as it was, when there is no room for it.
 Instance* setUpVent(int index, SpriteId sprite) {

@@ -95,10 +95,8 @@ const GemKind* kindOf(int type) {
     return nullptr;
 }
 
-bool levelHasTables() { return level >= 0 && level < kStatLevels; }
-
 // A gem beyond the tables can be collected like any other, but is back on the next visit.
-bool canBeRemembered(int id) { return levelHasTables() && id >= 0 && id < kGemsPerLevel; }
+bool canBeRemembered(int id) { return hasStats(level) && id >= 0 && id < kGemsPerLevel; }
 
 bool takenOnEarlierVisit(int id) { return canBeRemembered(id) && dorrelSaveData.gemTaken[level][id] == kMarkTaken; }
 
@@ -153,7 +151,7 @@ void takeGroup(int group) {
 }
 
 void count(const Gem& gem) {
-    if (levelHasTables()) dorrelStats.levelGems[level] += gem.type;
+    if (hasStats(level)) dorrelStats.levelGems[level] += gem.type;
     dorrelStats.totalGems += gem.type;
     if (canBeRemembered(gem.id)) dorrelStats.gemTaken[level][gem.id] = kMarkTaken;
 }

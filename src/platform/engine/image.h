@@ -18,7 +18,7 @@ struct RwImage {
     std::vector<RwRGBA> pixels;
 
     RwRGBA pixel(int x, int y) const {
-        const auto at = static_cast<std::size_t>(y * width + x);
+        const auto at = static_cast<std::size_t>(y) * width + x;
         return palette.empty() ? pixels[at] : palette[indices[at]];
     }
 };

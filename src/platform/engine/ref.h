@@ -43,7 +43,7 @@ public:
         return object;
     }
 
-    Ref& operator=(const Ref& other) { return *this = other.object_; }
+    Ref& operator=(const Ref& other) { return this == &other ? *this : *this = other.object_; }
     Ref& operator=(T* object) {
         T* const previous = object_;
         object_ = object;

@@ -19,8 +19,6 @@ constexpr float kShortestTime = 1e-6f;
 float fromThousandths(int word) { return static_cast<float>(word) / kOne; }
 int toThousandths(float value) { return toInt(value * kOne); }
 
-RwV3d anglesOf(const Instance* self) { return {self->angX, self->angY, self->angZ}; }
-
 void restAt(ObjBChannel& channel, const RwV3d& values) {
     channel = {.from = values, .to = values, .speed = channel.speed, .dir = kOne};
 }
@@ -160,9 +158,7 @@ void objB_calcPos(Instance* self) {
 
 void objB_calcRot(Instance* self) {
     const RwV3d angles = advance(self, record<objB>(self).rot, anglesOf(self), objB_gam_rot_hitLimit);
-    self->angX = angles.x;
-    self->angY = angles.y;
-    self->angZ = angles.z;
+    setAngles(self, angles);
 }
 
 void objB_calcScale(Instance* self) {

@@ -6,6 +6,7 @@
 #include "fx/draw/sprites.h"
 #include "platform/engine/frame.h"
 #include "script/generic/base_object.h"
+#include "script/generic/placement.h"
 #include "script/particles.h"
 #include "world/banks/banks.h"
 #include "world/banks/sprite_ids.h"
@@ -46,8 +47,6 @@ Emitter* emitterOf(const Instance* parent) {
     const auto* link = findRecord<EmitterParent>(parent);
     return link ? findRecord<Emitter>(link->emitter) : nullptr;
 }
-
-RwMatrix axesOf(const Instance* parent) { return parent->frame ? parent->frame->matrix : RwMatrix{}; }
 
 void drawStartAlpha(Particle& particle) {
     particle.rgba.alpha = toByte(kPeakAlpha * randOneNew());

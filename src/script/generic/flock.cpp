@@ -62,8 +62,7 @@ void squeak(Instance* self, Bird& rat) {
 
 void makeNoise(Instance* self, Bird& bird) {
     if (self->camDist >= kHearingDistance) {
-        destroy3dSound(self->sound3d);
-        self->sound3d = kNoChannel;
+        stopChannel(self->sound3d);
     } else if (self->tocIndex == BAT && bird.carriesSound && level != kKnightsLevel) {
         if (self->sound3d < 0) self->sound3d = create3dSound(sounds[kSoundBatLoop], 0.35f, 0.1f);
         update3dSound(self->sound3d, self->pos);

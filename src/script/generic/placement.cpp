@@ -92,3 +92,5 @@ void recenter_object(Instance* self) {
     self->pos -= transformVector(shift, RwMatrixInvert(self->frame->matrix));
     positionObject(self);
 }
+
+RwMatrix axesOf(const Instance* self) { return self->frame ? self->frame->matrix : RwMatrix{}; }

@@ -1,8 +1,21 @@
 // Rebuild an instance's frame from its position, angles and scale. Each does nothing for an instance without a frame.
 #pragma once
 
+#include "platform/engine/matrix.h"
 #include "platform/engine/vector.h"
 #include "script/instance.h"
+
+// About X, Y and Z. Setting them leaves the frame as it is.
+inline RwV3d anglesOf(const Instance* self) { return {self->angX, self->angY, self->angZ}; }
+
+inline void setAngles(Instance* self, const RwV3d& angles) {
+    self->angX = angles.x;
+    self->angY = angles.y;
+    self->angZ = angles.z;
+}
+
+// Its frame's matrix; the identity if it has no frame.
+RwMatrix axesOf(const Instance* self);
 
 // The standard transform: scale, turn about Z, X and Y, move.
 void posRotObjectScale(Instance* self);

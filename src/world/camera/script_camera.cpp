@@ -58,9 +58,7 @@ void camRot_update(Instance* self) {
 
     // Sitting on its target, it goes on looking the way it did.
     if (RwV3d look = camera->target->pos - self->pos; RwV3dNormalize(look) > 0.0f) {
-        self->angX = look.x;
-        self->angY = look.y;
-        self->angZ = look.z;
+        setAngles(self, look);
     }
     posRotScaleNoAngles(self);
     if (camera->name == g_activeCameraName) g_activeCameraInst = self;

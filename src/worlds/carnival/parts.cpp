@@ -1,5 +1,6 @@
 #include "worlds/carnival/parts.h"
 
+#include "script/generic/placement.h"
 #include "script/object_catalogue.h"
 
 Instance* firstOfType(std::string_view typeName) {

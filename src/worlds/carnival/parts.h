@@ -11,11 +11,3 @@ Instance* firstOfType(std::string_view typeName);
 // A new object of a catalogue type, placed and then given the type's default properties. Null when it cannot be made.
 // `angles` are about X, Y and Z.
 Instance* createPart(std::string_view typeName, const RwV3d& pos, const RwV3d& scale, const RwV3d& angles);
-
-inline RwV3d anglesOf(const Instance* self) { return {self->angX, self->angY, self->angZ}; }
-
-inline void setAngles(Instance* self, const RwV3d& angles) {
-    self->angX = angles.x;
-    self->angY = angles.y;
-    self->angZ = angles.z;
-}

@@ -2,6 +2,7 @@
 
 #include "frame/clock.h"
 #include "frame/random.h"
+#include "script/generic/placement.h"
 #include "script/object_catalogue.h"
 #include "world/sound_controllers.h"
 #include "worlds/factory/factory_object.h"
@@ -40,12 +41,6 @@ RwV3d poseOf(const FactoryMotion& motion) { return motion.from + (motion.to - mo
 RwV3d steadyStep(FactoryMotion& motion, float drive) {
     motion.progress = secondsPassed * drive / motion.duration;
     return motion.to * motion.progress;
-}
-
-void setAngles(Instance* self, const RwV3d& angles) {
-    self->angX = angles.x;
-    self->angY = angles.y;
-    self->angZ = angles.z;
 }
 
 bool isPiston(const Instance* self) {
@@ -144,9 +139,7 @@ void factoryObj_calcRot(Instance* self) {
     auto& part = record<FactoryObject>(self);
     switch (part.rot.type) {
     case Type::To: factoryObj_calcRotTypeTo(self, part); break;
-    case Type::Const:
-        setAngles(self, RwV3d{self->angX, self->angY, self->angZ} + steadyStep(part.rot, part.drive));
-        break;
+    case Type::Const: setAngles(self, anglesOf(self) + steadyStep(part.rot, part.drive)); break;
     case Type::Between: factoryObj_calcRotTypeBetween(self, part); break;
     case Type::Spaz: factoryObj_calcRotTypeSpaz(self, part); break;
     case Type::None: break;

@@ -22,8 +22,6 @@ using Type = FactoryMotion::Type;
 
 constexpr int kPushOutPasses = 25;
 
-RwV3d anglesOf(const Instance* self) { return {self->angX, self->angY, self->angZ}; }
-
 void startMotion(FactoryObject& part, FactoryMotion& motion, Type type, const RwV3d& start, const RwV3d& from,
                  const RwV3d& to, float duration) {
     if (duration == 0.0f) return;

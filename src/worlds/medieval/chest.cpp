@@ -55,8 +55,7 @@ struct Chest {
     bool clickPending = true;
 };
 
-bool levelHasStats() { return level >= 0 && level < kStatLevels; }
-bool isRemembered(int chestNumber) { return levelHasStats() && chestNumber >= 0 && chestNumber < kChestsPerLevel; }
+bool isRemembered(int chestNumber) { return hasStats(level) && chestNumber >= 0 && chestNumber < kChestsPerLevel; }
 
 void drawBlended(Instance* part, unsigned atomicFlags) {
     setAtomicFlags(part, atomicFlags);
@@ -98,7 +97,7 @@ void guardLock(Chest& chest) {
 void openAtTouch(Instance* self, Chest& chest) {
     if (objRange(self, dorrelInst) >= kHeroCollisionRadius + 2.0f * self->radius) return;
     const int value = record<ChestGems>(self).value();
-    if (levelHasStats()) dorrelStats.levelGems[level] += value;
+    if (hasStats(level)) dorrelStats.levelGems[level] += value;
     dorrelStats.totalGems += value;
     init_SoundFXCount(kBankSounds, self->pos, kSoundChestOpen, kPositional, 71, 1.0f, 1.0f);
     if (isRemembered(chest.chestNumber)) dorrelStats.chestOpened[level][chest.chestNumber] = kMarkTaken;

@@ -61,6 +61,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "none", 1);
         static std::vector<std::string> words{"dorrel", "--disc", root / disc, "--cards", root / "saves"};
         static std::vector<char*> arguments;
+        arguments.reserve(words.size());
         for (std::string& word : words) arguments.push_back(word.data());
         consolePowerOn(std::ssize(arguments), arguments.data());
     }

@@ -146,7 +146,9 @@ TEST_F(Cards, AKillLeavesTheOldFileOrTheNew) {
     for (int round = 0; round < 40; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        for (std::uint8_t fill = 1; child == 0; ++fill) save("SAVE 1", fill);
+        if (child == 0) {
+            for (std::uint8_t fill = 1;; ++fill) save("SAVE 1", fill);
+        }
         usleep(300 * round);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

@@ -38,6 +38,7 @@ RwTexture* picture(int width, int height, std::vector<RwRGBA> pixels) {
 
 void drawTriangles(const std::vector<RwV3d>& corners, const RwRGBA& color) {
     std::vector<RwIm3DVertex> vertices;
+    vertices.reserve(corners.size());
     for (const RwV3d& corner : corners) vertices.push_back({corner, color});
     ASSERT_TRUE(RwIm3DTransform(vertices, nullptr, RwIm3DFormat::Colored));
     RwIm3DRenderPrimitive(RwPrimitive::TriList);

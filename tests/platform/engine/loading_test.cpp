@@ -56,7 +56,7 @@ public:
         for (std::size_t value : {std::size_t{2}, 28 + text.size() + binary_.size(), text.size()}) word(value);
         RwStreamWrite(stream, "JSON" + text);
         word(binary_.size());
-        RwStreamWrite(stream, {"BIN", 4});
+        RwStreamWrite(stream, {"BIN\0", 4});
         stream.bytes.insert(stream.bytes.end(), binary_.begin(), binary_.end());
         return stream;
     }

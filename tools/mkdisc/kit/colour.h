@@ -26,7 +26,7 @@ struct Colour {
     constexpr Colour shaded(float s) const { return {r * (s + (s - 1) * 0.06f), g * s, b * (s - (s - 1) * 0.2f), a}; }
 
     RwRGBA bytes() const {
-        const auto byte = [](float v) { return static_cast<std::uint8_t>(saturate(v) * 255 + 0.5f); };
+        const auto byte = [](float v) { return static_cast<std::uint8_t>(nearest(saturate(v) * 255)); };
         return {byte(r), byte(g), byte(b), byte(a)};
     }
 };

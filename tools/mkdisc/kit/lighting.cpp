@@ -137,7 +137,7 @@ private:
         const Piece& piece = mesh_.pieces[face.piece];
         const auto corner = [&](int i) { return piece.vertices[piece.triangles[face.triangle][i % 3]].pos; };
         const auto length = [&](int i) { return distanceSquared(corner(i), corner(i + 1)); };
-        const int longest = std::ranges::max({0, 1, 2}, {}, length);
+        const int longest = greatest(3, length);
         for (int i = 0; i < 3; ++i) {
             if (length(longest) > 1.2f * length(i) && keyOf(corner(i), corner(i + 1)) == edge)
                 return keyOf(corner(longest), corner(longest + 1));

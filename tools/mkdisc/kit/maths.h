@@ -13,6 +13,16 @@ template <class T>
 concept Number = std::is_arithmetic_v<T>;
 
 // The game's vector, made from numbers of any type so that descriptions need no casts or suffixes.
+inline int nearest(float value) { return int(std::floor(value + 0.5f)); }
+
+// The number below `count` for which `measure` is greatest; the first of equals.
+template <class Measure>
+int greatest(int count, Measure measure) {
+    int best = 0;
+    for (int i = 1; i < count; ++i) best = measure(best) < measure(i) ? i : best;
+    return best;
+}
+
 struct Vec : RwV3d {
     constexpr Vec() = default;
     constexpr Vec(const RwV3d& v) : RwV3d(v) {}

@@ -38,7 +38,7 @@ void divide(Piece& piece, float longestEdge) {
         const auto length = [&](int i) {
             return distanceSquared(piece.vertices[t[i]].pos, piece.vertices[t[(i + 1) % 3]].pos);
         };
-        std::ranges::rotate(t, t.begin() + std::ranges::max({0, 1, 2}, {}, length));
+        std::rotate(t.begin(), t.begin() + greatest(3, length), t.end());
         if (length(0) <= longestEdge * longestEdge) {
             piece.triangles.push_back(t);
             continue;

@@ -70,27 +70,27 @@ Motion operator+(const Motion& a, const Motion& b) {
     }};
 }
 
-Motion hold(std::string limb, const Vec& angles) {
+Motion hold(const std::string& limb, const Vec& angles) {
     return {[=](Pose& pose, float) { pose.turn(limb, angles); }};
 }
 
-Motion swing(std::string limb, const Vec& angles, int cycles, float phase) {
+Motion swing(const std::string& limb, const Vec& angles, int cycles, float phase) {
     return {[=](Pose& pose, float t) { pose.turn(limb, angles * wobble(t, cycles, phase)); }};
 }
 
-Motion spin(std::string limb, const Vec& angles) {
+Motion spin(const std::string& limb, const Vec& angles) {
     return {[=](Pose& pose, float t) { pose.turn(limb, angles * t); }};
 }
 
-Motion bob(std::string limb, const Vec& offset, int cycles, float phase) {
+Motion bob(const std::string& limb, const Vec& offset, int cycles, float phase) {
     return {[=](Pose& pose, float t) { pose.shift(limb, offset * wobble(t, cycles, phase)); }};
 }
 
-Motion turns(std::string limb, std::vector<Key> angles) {
+Motion turns(const std::string& limb, const std::vector<Key>& angles) {
     return {[=](Pose& pose, float t) { pose.turn(limb, eased(angles, t)); }};
 }
 
-Motion shifts(std::string limb, std::vector<Key> offsets) {
+Motion shifts(const std::string& limb, const std::vector<Key>& offsets) {
     return {[=](Pose& pose, float t) { pose.shift(limb, eased(offsets, t)); }};
 }
 

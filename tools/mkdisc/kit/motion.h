@@ -45,14 +45,14 @@ struct Key {
     Vec value;
 };
 
-Motion hold(std::string limb, const Vec& angles);
-Motion swing(std::string limb, const Vec& angles, int cycles = 1, float phase = 0);  // to and fro; phase 0..1
-Motion spin(std::string limb, const Vec& angles);                                    // steadily, this far in all
-Motion bob(std::string limb, const Vec& offset, int cycles = 1, float phase = 0);
+Motion hold(const std::string& limb, const Vec& angles);
+Motion swing(const std::string& limb, const Vec& angles, int cycles = 1, float phase = 0);  // to and fro; phase 0..1
+Motion spin(const std::string& limb, const Vec& angles);                                    // steadily, this far in all
+Motion bob(const std::string& limb, const Vec& offset, int cycles = 1, float phase = 0);
 
 // Eased from key to key. They start and end at rest, unless there is a key at time 0 or 1.
-Motion turns(std::string limb, std::vector<Key> angles);
-Motion shifts(std::string limb, std::vector<Key> offsets);
+Motion turns(const std::string& limb, const std::vector<Key>& angles);
+Motion shifts(const std::string& limb, const std::vector<Key>& offsets);
 
 // Stock motions. These loop...
 Motion idle();

@@ -56,7 +56,7 @@ void Occluders::build(int first, int count) {
     if (count > kLeafFaces) {
         // Floors and walls are set apart from small things first: mixed in, they would make every box huge.
         const Vec size = middles.size();
-        const int axis = std::ranges::max({0, 1, 2}, {}, [&](int a) { return along(size, a); });
+        const int axis = greatest(3, [&](int a) { return along(size, a); });
         const float large = lengthSquared(bounds.size()) / 6;
         auto split = std::partition(begin, end, [&](const Face& f) {
             return std::max(lengthSquared(f.first), lengthSquared(f.second)) > large;

@@ -58,9 +58,11 @@ std::vector<Cluster> clusterColours(std::span<Tally> colours) {
         const auto value = [c = widest.channel](const Tally& t) { return t.channels[c]; };
         const auto [low, high] = std::ranges::minmax(members, {}, value);
         const int middle = (value(low) + value(high)) / 2;
-        const auto upper = std::ranges::partition(members, [&](const Tally& t) { return value(t) <= middle; });
-        widest = Cluster(members.first(members.size() - upper.size()));
-        clusters.emplace_back(members.last(upper.size()));
+        const auto lower =
+            std::partition(members.begin(), members.end(), [&](const Tally& t) { return value(t) <= middle; }) -
+            members.begin();
+        widest = Cluster(members.first(lower));
+        clusters.emplace_back(members.subspan(lower));
     }
     return clusters;
 }
@@ -70,7 +72,7 @@ std::uint32_t keyOf(const Colour& colour) {
     return bytes.alpha == 0 ? 0 : std::bit_cast<std::uint32_t>(bytes);
 }
 
-int step(float t, int steps) { return int(saturate(t) * float(steps - 1) + 0.5f); }
+int step(float t, int steps) { return nearest(saturate(t) * float(steps - 1)); }
 
 }  // namespace
 

@@ -30,7 +30,8 @@ Cuts cutsThrough(const Bounds& whole, const std::vector<Bounds>& others) {
             planes.push_back(std::clamp(along(other.high, axis), low, high));
         }
         std::ranges::sort(planes);
-        planes.erase(std::ranges::unique(planes, [](float a, float b) { return b - a < kHair; }).begin(), planes.end());
+        planes.erase(std::unique(planes.begin(), planes.end(), [](float a, float b) { return b - a < kHair; }),
+                     planes.end());
     }
     return cuts;
 }
@@ -124,8 +125,7 @@ Mesh carved(const Vec& corner, const Vec& opposite, const Paint& paint, const st
 
 Mesh terrain(Vec2 corner, Vec2 opposite, float cell, const Heights& height, const Paint& flat, const Paint& steep) {
     const Bounds area = Bounds::between({corner.x, 0, corner.y}, {opposite.x, 0, opposite.y});
-    const int columns = std::max(1, int(area.size().x / cell + 0.5f)),
-              rows = std::max(1, int(area.size().z / cell + 0.5f));
+    const int columns = std::max(1, nearest(area.size().x / cell)), rows = std::max(1, nearest(area.size().z / cell));
     Piece ground{flat}, slopes{steep.isNone() ? flat : steep};
     for (int j = 0; j <= rows; ++j) {
         for (int i = 0; i <= columns; ++i) {
@@ -159,7 +159,7 @@ Mesh cliffs(const Outline& outline, float bottom, float top, const Paint& paint,
     }
     if (area < 0) std::ranges::reverse(foot);
 
-    const int count = int(foot.size()), rows = std::max(2, int((top - bottom) / cell + 0.5f));
+    const int count = int(foot.size()), rows = std::max(2, nearest((top - bottom) / cell));
     const float tile = paint.tile > 0 ? paint.tile : 1.6f;
     Piece piece{paint};
     float u = 0;

@@ -201,7 +201,7 @@ Mesh banner(float width, float height, const Paint& paint) {
 Mesh chain(const Vec& from, const Vec& to, float link) {
     const Mesh loop = torus(link * 0.36f, link * 0.09f, kIron, 4).pitched(90).scaled(1, 2.2, 1).up(link / 2);
     Mesh mesh;
-    for (int i = 0; i < int(RwV3dLength(to - from) / link + 0.5f); ++i)
+    for (int i = 0; i < nearest(RwV3dLength(to - from) / link); ++i)
         mesh += loop.turned(float(i % 2) * 90).up(float(i) * link);
     return mesh.pointing(to - from).at(from);
 }

@@ -91,7 +91,7 @@ Floats quaternionOf(const Transform& m) {
         {m.at.x + m.right.z, m.up.z + m.at.y, 1 - m.right.x - m.up.y + m.at.z, m.right.y - m.up.x},
         {m.up.z - m.at.y, m.at.x - m.right.z, m.right.y - m.up.x, 1 + m.right.x + m.up.y + m.at.z},
     }};
-    const int best = std::ranges::max({0, 1, 2, 3}, {}, [&](int i) { return rows[i][i]; });
+    const int best = kit::greatest(4, [&](int i) { return rows[i][i]; });
     Floats q = rows[best];
     const float length = 2 * std::sqrt(q[best]);
     for (float& component : q) component /= length;

@@ -130,7 +130,7 @@ std::vector<Ref<RpMaterial>> readMaterials(const GltfDocument& document) {
 
 RwRGBA colorFromUnit(double red, double green, double blue, double alpha) {
     const auto byte = [](double channel) {
-        return static_cast<std::uint8_t>(std::clamp(channel, 0.0, 1.0) * 255.0 + 0.5);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0, 1.0) * 255.0));
     };
     return {byte(red), byte(green), byte(blue), byte(alpha)};
 }

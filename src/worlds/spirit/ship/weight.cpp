@@ -77,8 +77,7 @@ void finishSlide(Instance* door) {
     door->code = nullptr;
     globalTomAnim_stop();
     dorrelInst->code = dorrelInst->savedCode = playerCode;
-    destroy3dSound(door->sound3d);
-    door->sound3d = kNoChannel;
+    stopChannel(door->sound3d);
     init_SoundFXCount(kBankSounds, door->pos, kSoundStoneDoorStop, kPositional, 52, 3.0f, 100.0f);
 }
 

@@ -61,7 +61,7 @@ bool heroCrossed(const Instance* self) {
 void awaitHero(Instance* self, Arch& arch) {
     keepSounding(self, kSoundTorch, 0.5f, 0.5f, self->pos + kAxisY * kFlameHeight);
     if (!heroCrossed(self)) return;
-    silence(self);
+    stopChannel(self->sound3d);
     arch.archState = ArchState::Passed;
     lightNearestArch(self);
     ++record<TestRoom>(arch.room).archesPassed;
@@ -169,6 +169,6 @@ void resetArches() {
     for (Instance* arch : listedObjects()) {
         if (arch->code != archCode) continue;
         record<Arch>(arch).archState = ArchState::Unlit;
-        silence(arch);  // the one that was lit when the last try failed
+        stopChannel(arch->sound3d);  // the one that was lit when the last try failed
     }
 }

@@ -54,7 +54,7 @@ void crushWallCode(Instance* self) {
     auto& wall = record<CrushWall>(self);
     auto& sway = record<Sway>(self);
     if (!findPartner(self, wall)) return;
-    if (self->camDist > kObstacleRange) return silence(self);
+    if (self->camDist > kObstacleRange) return stopChannel(self->sound3d);
     grind(self, wall.partner);
     if (!self->visible) return;
 

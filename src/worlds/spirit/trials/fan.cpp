@@ -76,7 +76,7 @@ void press(Instance* self, FanButton& button) {
     self->hitLink = nullptr;
     if (Instance* fan = fanOf(self)) {
         record<Fan>(fan).fanOn = false;
-        silence(fan);
+        stopChannel(fan->sound3d);
     }
     burstTarget(self, 3.0f, 2.0f);
     button.buttonArmed = false;
@@ -99,7 +99,7 @@ void fanCode(Instance* self) {
         makeSound(self, kSoundFan, 5.0f, 3.0f, 2.5f);
     } else {
         speed *= kWindDown;
-        silence(self);
+        stopChannel(self->sound3d);
     }
 
     auto& link = record<RoomLink>(self);

@@ -137,7 +137,7 @@ void wakeGenerator(Instance* self) {
 void generatorCode(Instance* self) {
     auto& generator = record<Generator>(self);
     if (generator.exploded) {
-        silence(self);
+        stopChannel(self->sound3d);
     } else {
         keepSounding(self, kSoundGeneratorHum, 3.0f, 2.0f, self->pos);
     }

@@ -32,11 +32,6 @@ void keepSounding(Instance* self, int id, float volume, float fadeOff, const RwV
     update3dSound(self->sound3d, where);
 }
 
-void silence(Instance* self) {
-    destroy3dSound(self->sound3d);
-    self->sound3d = kNoChannel;
-}
-
 Sway& startSway(Instance* self, bool horizontal, bool vertical) {
     self->flags |= kFlagVisibilityTested;
     const int mode = (horizontal ? kSwaySideways : 0) | (vertical ? kSwayUpAndDown : 0);

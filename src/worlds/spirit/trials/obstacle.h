@@ -9,7 +9,6 @@ bool shoveHero(Instance* self, float reach = 1.0f);
 
 // Keeps an effect sounding on the object's own channel, at a place; and silences it.
 void keepSounding(Instance* self, int id, float volume, float fadeOff, const RwV3d& where);
-void silence(Instance* self);
 
 // Bits of Sway::motionMode.
 inline constexpr int kSwaySideways = 0x1;

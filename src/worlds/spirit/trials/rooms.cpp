@@ -301,7 +301,7 @@ void archRoomCode(Instance* self) {
         // It stays reached if there are more arches than the test needs, and he flies through another.
         if (room.archesPassed == room.archesNeeded) room.goalReached = true;
         if (room.goalReached) {
-            silence(self);
+            stopChannel(self->sound3d);
             putOutArches();
         }
         runAgainstClock(self, room);

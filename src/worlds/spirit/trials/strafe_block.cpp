@@ -10,7 +10,7 @@ void initStrafe(Instance* self, bool horizontal, bool vertical) {
 }
 
 void strafeCode(Instance* self) {
-    if (self->camDist > kObstacleRange) return silence(self);
+    if (self->camDist > kObstacleRange) return stopChannel(self->sound3d);
     keepSounding(self, kSoundStoneGrind, 1.0f, 0.5f, self->pos);
     if (!self->visible) return;
 

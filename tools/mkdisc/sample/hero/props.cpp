@@ -51,7 +51,7 @@ Mesh dotted(const Outline& corners, float spacing) {
     Piece piece{0xffffff};
     for (size_t i = 0; i < corners.size(); ++i) {
         const Vec2 from = corners[i], step = corners[(i + 1) % corners.size()] - from;
-        const int dots = std::max(1, int(step.length() / spacing + 0.5f));
+        const int dots = std::max(1, nearest(step.length() / spacing));
         for (int dot = 0; dot < dots; ++dot) {
             const Vec2 point = from + step * (float(dot) / float(dots));
             piece.vertices.push_back({{point.x, point.y, 0}, kAxisZ, {}});
