@@ -1,14 +1,20 @@
-// The hero on his own, in the house: flying, throwing, being hurt and dying.
+// The hero: flying, throwing, being hurt and dying in the house, and talking in the village.
 #include "hero/hero.h"
 
 #include <gtest/gtest.h>
 
 #include "frame/level_request.h"
+#include "frontend/quest_progress.h"
 #include "frontend/screen_flags.h"
+#include "frontend/settings.h"
 #include "fx/shots/spirit_blast.h"
 #include "hero/aura.h"
 #include "hero/clips.h"
+#include "hero/companions/quest_engine.h"
+#include "hero/flight.h"
+#include "hero/parking.h"
 #include "hero/weapons.h"
+#include "platform/engine/frame.h"
 #include "support/road.h"
 #include "world/collision/lines.h"
 
@@ -46,6 +52,36 @@ public:
         stay(1);
     }
 };
+
+TEST(Roads, TheHeroTalksFaceToFaceAndAsksAgainWithTheTalkButton) {
+    Road road;
+    ASSERT_TRUE(road.enterLevel(kKnightsLevel) && road.readOn());
+    const Instance* knight = objectNamed("good_knight");
+    const RwV3d facing = knight->frame->matrix.at * 0.35f, head = knight->pos + kAxisY * 0.1f;
+    const auto talking = [] { return CHAR_FLAG; };
+
+    road.aim(head - facing, head);
+    EXPECT_FALSE(road.waitUntil(talking, 30));
+    road.aim(head + facing, head);
+    ASSERT_TRUE(road.waitUntil(talking, 2));
+    EXPECT_EQ(dorrelInst->code, playerWaitCode);
+
+    ASSERT_TRUE(road.readOn());
+    EXPECT_EQ(questNum, 1);
+    EXPECT_TRUE(isQuestGiven(kQuestArmour));
+    EXPECT_EQ(dorrelInst->code, playerCode);
+
+    dorrelStats.hintsSeen = kHintsAllSeen;
+    for (const auto config : {0, int{kConfigLBoost}}) {
+        g_currentControlConfig = config;
+        ASSERT_TRUE(road.readOn());
+        road.aim(head + facing, head);
+        road.tap(config == kConfigLBoost ? kPADButtonZ : kPADButtonY);
+        EXPECT_FALSE(CHAR_FLAG);
+        road.tap(config == kConfigLBoost ? kPADButtonY : kPADButtonZ);
+        EXPECT_TRUE(CHAR_FLAG);
+    }
+}
 
 }  // namespace
 

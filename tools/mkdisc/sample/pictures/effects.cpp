@@ -124,7 +124,7 @@ Painters effectPainters() {
         {"sprite4", raindrop},
         {"sprite5", [] { return forEither(fireball(kEitherArt, 1, 0xe06020, 0xffc060)); }},
         {"sprite6", [] { return forEither(smoke(kEitherArt, 0x988c88, 2)); }},
-        {"sprite7", [] { return glowBall(kSquareArt, kWhite, 2); }},
+        {"sprite7", [] { return glowBall(kSquareArt, 0x909ca8, 2.4); }},  // dim: the aura piles up 23 of them
         {"sprite8", [] { return forTriangle(starburst(kTriangleArt, 0xb0e0ff, 6, 6)); }},
         {"sprite8s", [] { return glowBall(kSquareArt, 0x70ffb0, 1.2f, 0.22f); }},
         {"sprite9", [] { return forEither(smoke(kEitherArt, kWhite, 3)); }},
