@@ -132,6 +132,8 @@ void runState(Instance* self, IronSkeleton& skeleton) {
     case State::Stagger:
         if (--skeleton.timer < 0) (skeleton.hitPoints <= 0 ? startDying : startAiming)(self);
         break;
+    case State::Halting: skeleton.state = State::Halted; break;
+    case State::Halted: break;
     case State::Die:
         if (--skeleton.timer < 0) burstIntoBones(self);
         break;
@@ -143,6 +145,10 @@ void answerHerosAim(Instance* self, State state) {
     if ((padEdge & kPadA) && !busy && isHomedIn(self)) startAiming(self);
 }
 
+bool canStagger(State state) {
+    return state == State::Shoot || state == State::Start || state == State::Choose || state == State::Walk;
+}
+
 void takeDamage(Instance* self, IronSkeleton& skeleton) {
     const int damage = hitByDorrelWeapons(self->pos, self, kHitRadius);
     if (damage == 0) return;
@@ -150,7 +156,7 @@ void takeDamage(Instance* self, IronSkeleton& skeleton) {
     if (skeleton.hitPoints <= 0) {
         self->tint.red = self->tint.green = self->tint.blue = 255;
         startDying(self);
-    } else if (skeleton.state != State::Stagger && skeleton.state != State::Aim) {
+    } else if (canStagger(skeleton.state)) {
         enter(self, State::Stagger, 54, playAnim, kClipGetHit);
     }
 }
