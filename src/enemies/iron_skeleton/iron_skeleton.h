@@ -7,6 +7,8 @@
 
 enum class IronSkeletonState {
     Stagger = 100,
+    Halting = 101,  // he stands still from here on, and shots no longer stagger him
+    Halted = 102,
     Aim = 103,
     Shoot = 104,
     Die = 105,
