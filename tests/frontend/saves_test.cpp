@@ -149,10 +149,11 @@ TEST_F(Saves, OnlyWhatAGameCanWriteIsBelieved) {
         return decodeSaveFile(encodeSaveFile("", record)).has_value();
     };
     using R = SaveRecord;
-    const Change refused[] = {{&R::resumeLevel, 0},   {&R::resumeLevel, 99},  {&R::maxHealth, 0},
-                              {&R::maxComet, 0},      {&R::maxPower, 1},      {&R::power, 1 << 30},
-                              {&R::selectedShot, 3},  {&R::musicSlider, 201}, {&R::houseStage, INT32_MAX},
-                              {&R::hintsSeen, 0x1000}};
+    const Change refused[] = {{&R::resumeLevel, 0},    {&R::resumeLevel, 99},  {&R::maxHealth, 0},
+                              {&R::maxComet, 0},       {&R::maxPower, 1},      {&R::power, 1 << 30},
+                              {&R::selectedShot, 3},   {&R::musicSlider, 201}, {&R::houseStage, INT32_MAX},
+                              {&R::hintsSeen, 0x1000}, {&R::houseStage, 5},    {&R::ringContestState, 4},
+                              {&R::questsDone, -1},    {&R::lives, 0}};
     for (const Change& change : refused) EXPECT_FALSE(loads(change)) << change.second;
     const Change allowed[] = {{&R::totalGems, 3000}, {&R::hintsSeen, 0xFFFF}, {&R::factorySwitchMask, -1}};
     for (const Change& change : allowed) EXPECT_TRUE(loads(change)) << change.second;

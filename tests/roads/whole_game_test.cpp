@@ -1,9 +1,7 @@
 // From START GAME to the credits, in two sittings. Every quest is won through the pad and the game's own code.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "frame/level_request.h"
@@ -23,6 +21,7 @@
 #include "roads/legs/spirit_tests.h"
 #include "roads/legs/tower.h"
 #include "roads/legs/village.h"
+#include "support/other_process.h"
 
 namespace {
 
@@ -121,16 +120,7 @@ TEST(Roads, WholeGame) {
     const DriverOptions options{.cardFolder = testing::TempDir() + "dorrel-whole-game-" + std::to_string(getpid())};
 
     // Only the card goes from one process to the other.
-    std::fflush(nullptr);
-    const pid_t first = fork();
-    if (first == 0) {
-        firstSitting(options);
-        std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-    }
-    int status = -1;
-    waitpid(first, &status, 0);
-    EXPECT_EQ(status, 0);
-    if (status == 0) secondSitting(options);
+    if (passesInAnotherProcess([&] { firstSitting(options); })) secondSitting(options);
     std::filesystem::remove_all(options.cardFolder);
 }
 

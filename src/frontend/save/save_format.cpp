@@ -74,6 +74,8 @@ struct FieldReader {
 constexpr int kMaxCount = 1'000'000;
 constexpr int kMaxSmallCount = 1000;
 
+constexpr int kEveryQuestBit = 2 * kQuestBookcase - 1;
+
 constexpr bool within(int low, int high, auto... values) { return ((values >= low && values <= high) && ...); }
 
 bool areStatsSound(const CarriedStats& s) {
@@ -96,7 +98,8 @@ bool isProgressSound(const SaveRecord& r) {
     return within(kFirstLevel, kLastLevel, r.resumeLevel) && within(0, 100, r.progress) &&
            (within(0, kHintsAllSeen, r.hintsSeen) || r.hintsSeen == kHintsSilenced) &&
            within(0, kMaxSmallCount, r.medievalQuestsDone, r.carnivalQuestsDone, r.factoryQuestsDone) &&
-           within(0, kMaxSmallCount, r.ringContestState, r.houseStage);
+           within(0, kRingRacesGoal, r.ringContestState) && within(0, kLastHouseStage, r.houseStage) &&
+           within(0, kEveryQuestBit, r.questsDone, r.questsGiven);
 }
 
 // ---- The pictures

@@ -203,8 +203,8 @@ void runList() {
     moveCursor();
     if (wasReleased(kPadB)) {
         PAD_EVENT_CANCEL = true;
+        revertPlaySettings();  // first, so that the music comes back at its old volume
         resumePlay();
-        revertPlaySettings();
     }
     if (wasReleased(kPadStart)) {
         resumePlay();
