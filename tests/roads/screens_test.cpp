@@ -4,6 +4,7 @@
 #include "frame/clock.h"
 #include "frame/level_request.h"
 #include "frontend/quest_progress.h"
+#include "frontend/save/save_record.h"
 #include "frontend/screen_flags.h"
 #include "frontend/screens/card_message.h"
 #include "frontend/screens/journal_pages.h"
@@ -86,6 +87,22 @@ TEST(ScreenRoads, ThePauseMenuLeadsToTheJournalAndOutOfTheLevel) {
     expectScreen(road, PAUSE_MENU_FLAG, "pause_question");
     choose(road, -1);
     EXPECT_TRUE(road.arriveIn(kHouseLevel));
+}
+
+TEST(ScreenRoads, EachLevelHoldsTheGemsThatTheJournalPromises) {
+    Road road;
+    ASSERT_TRUE(road.newGame());
+    int total = 0;
+    for (int page = 0; page < kJournalPages; ++page) {
+        const std::string line = readJournalPage(page).lines.back();
+        if (line.empty()) continue;
+        ASSERT_TRUE(road.enterLevel(getReverseLevel(page)));
+        EXPECT_EQ(line, "GEMS COLLECTED: 0/" + std::to_string(MAX_NUM_OF_GEMS_PER_LEVEL)) << "level " << level;
+        EXPECT_LE(dorrelSaveData.gemCounter, kGemsPerLevel);
+        EXPECT_LE(dorrelSaveData.chestCounter, kChestsPerLevel);
+        total += MAX_NUM_OF_GEMS_PER_LEVEL;
+    }
+    EXPECT_EQ(total, 2342);
 }
 
 TEST(ScreenRoads, CancellingThePauseMenuBringsBackTheMusicAsItWas) {

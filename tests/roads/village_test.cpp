@@ -114,14 +114,6 @@ TEST(Roads, OswinSpeaksOnlyToHisFace) {
     EXPECT_TRUE(road.talkTo(objectNamed("good_knight")));
 }
 
-TEST(Roads, TheMedievalLevelsHoldAllTheirGems) {
-    Road road;
-    for (const auto& [number, gems] : {std::pair{kKnightsLevel, 414}, {kJesterLevel, 322}, {kThievesLevel, 369}}) {
-        visit(road, number);
-        EXPECT_EQ(MAX_NUM_OF_GEMS_PER_LEVEL, gems) << "level " << number;
-    }
-}
-
 // What flying into the chest is worth.
 int flyInto(Road& road, const Instance* chest) {
     const int before = dorrelStats.totalGems;

@@ -188,12 +188,12 @@ RECIPE(level12) {
     disc.world("models/factory/level12.bsp",
                halls() + laboratory() + machineHall() + dynamoHall() + tubeWorks() + hive(), kWorksLight);
 
-    disc.scatter(kPlacement, "grngem", line({1.5, -3.45, 13.6}, {1.5, -3.2, 10.6}, 5));
-    disc.scatter(kPlacement, "grngem", circle({kVat.x, -2.2, kVat.z}, 1.7, 10));
-    disc.scatter(kPlacement, "grngem", line({-2.6, -2.9, 7.6}, {-5, -2.9, 7.6}, 4));
-    disc.scatter(kPlacement, "grngem", line({4.6, -2.9, 7.8}, {8.4, -2.9, 7.8}, 6));
-    disc.scatter(kPlacement, "blugem", {{10.6, -3.2, 7}, {9.2, -2.3, 4}, {10.8, -2.3, 0.4}});
-    disc.scatter(kPlacement, "blugem", circle({2, -0.2, -1.8}, 1, 6));
-    disc.scatter(kPlacement, "redgem", {{-2.4, -1.9, 11.4}, {4.4, -1.9, 11.4}, {-10.9, -1.7, 4.9}});
+    disc.scatter(kPlacement, "grngem", line({1.5, -3.45, 13.6}, {1.5, -3.2, 10.6}, 8));
+    disc.scatter(kPlacement, "redgem", circle({kVat.x, -2.2, kVat.z}, 1.7, 16));
+    disc.scatter(kPlacement, "blugem", line({-2.6, -2.9, 7.6}, {-5, -2.9, 7.6}, 7));
+    disc.scatter(kPlacement, "redgem", line({4.6, -2.9, 7.8}, {8.4, -2.9, 7.8}, 12));
+    disc.scatter(kPlacement, "redgem", {{10.6, -3.2, 7}, {9.2, -2.3, 4}, {10.8, -2.3, 0.4}});
+    disc.scatter(kPlacement, "yellgem", circle({2, -0.2, -1.8}, 1, 12));
+    disc.scatter(kPlacement, "yellgem", {{-2.4, -1.9, 11.4}, {4.4, -1.9, 11.4}, {-10.9, -1.7, 4.9}});
     disc.scatter(kPlacement, "yellgem", {{kVat.x, -1.45, kVat.z}});
 }

@@ -106,11 +106,13 @@ Mesh raygunBarrel(int colour) {
 
 RECIPE(level13) {
     disc.world("models/factory/refinery.bsp", yard(), kNight);
-    disc.scatter(kPlacement, "grngem", circle({0, 0.5, 0}, 1.7, 10));
-    disc.scatter(kPlacement, "grngem", line({-1.6, 0.45, 4.8}, {-3.4, 0.45, 4.6}, 4));
-    disc.scatter(kPlacement, "grngem", line({1.6, 0.45, 4.8}, {3.4, 0.45, 4.6}, 4));
-    disc.scatter(kPlacement, "blugem", {{-5.4, 2.05, 1.8}, {5.4, 2.05, 1.8}, {0, 1.8, 3}});
-    disc.scatter(kPlacement, "redgem", {{2.6, 0.3, -7.7}});
+    disc.scatter(kPlacement, "blugem", circle({0, 0.5, 0}, 1.7, 19));
+    disc.scatter(kPlacement, "redgem", circle({0, 0.9, 0}, 1.7, 17));
+    disc.scatter(kPlacement, "yellgem", circle({0, 1.3, 0}, 1.7, 12));
+    disc.scatter(kPlacement, "blugem", line({-1.6, 0.45, 4.8}, {-3.4, 0.45, 4.6}, 7));
+    disc.scatter(kPlacement, "blugem", line({1.6, 0.45, 4.8}, {3.4, 0.45, 4.6}, 7));
+    disc.scatter(kPlacement, "yellgem", {{-5.4, 2.05, 1.8}, {5.4, 2.05, 1.8}, {0, 1.8, 3}});
+    disc.scatter(kPlacement, "yellgem", {{2.6, 0.3, -7.7}});
 }
 
 RECIPE(refineryGuards) {

@@ -161,13 +161,13 @@ RECIPE(level03) {
     disc.model(kFolder + "pond.dff", disk(1.6, water(0x3070b0, 0x90d0f0), 12));
 
     disc.scatter(kPlacement, "orbgem", orbPlaces());
-    disc.scatter(kPlacement, "grngem", line({0, -1.9, 10.6}, {0, -1.8, 8.4}, 4));
-    disc.scatter(kPlacement, "grngem", line({0, -2.3, 7.6}, {0, -3.7, 5.8}, 4));
-    disc.scatter(kPlacement, "grngem", line({-0.8, -3.8, 4.9}, {-3.4, -3.8, 4.9}, 5));
-    disc.scatter(kPlacement, "blugem", line({-3.6, -3.8, 3.6}, {-3.6, -3.8, 1.3}, 4));
-    disc.scatter(kPlacement, "grngem", line({1.2, -3.7, 0.4}, {0.9, -2.1, -2.4}, 5));
+    disc.scatter(kPlacement, "grngem", line({0, -1.9, 10.6}, {0, -1.8, 8.4}, 6));
+    disc.scatter(kPlacement, "grngem", line({0, -2.3, 7.6}, {0, -3.7, 5.8}, 6));
+    disc.scatter(kPlacement, "blugem", line({-0.8, -3.8, 4.9}, {-3.4, -3.8, 4.9}, 5));
+    disc.scatter(kPlacement, "blugem", line({-3.6, -3.8, 3.6}, {-3.6, -3.8, 1.3}, 7));
+    disc.scatter(kPlacement, "blugem", line({1.2, -3.7, 0.4}, {0.9, -2.1, -2.4}, 5));
     disc.scatter(kPlacement, "redgem", {{-0.6, -3.3, 3.2}, {2.4, -3.8, 4.9}, kPond + Vec{0, 0.3, 0}});
-    disc.scatter(kPlacement, "blugem", circle({kTower.x, kDeckY + 0.3f, kTower.z}, 1.3, 6));
+    disc.scatter(kPlacement, "redgem", circle({kTower.x, kDeckY + 0.3f, kTower.z}, 1.3, 6));
     disc.scatter(kPlacement, "yellgem", {{kTower.x, -2.2, -13}});
 }
 
