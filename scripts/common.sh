@@ -7,7 +7,7 @@ game_packages=(
   libsdl2-dev libepoxy-dev libegl1 libegl-mesa0 libgl1 libgl1-mesa-dri libglm-dev libtinygltf-dev
   libpng-dev zlib1g-dev libturbojpeg0-dev libcli11-dev libfreetype-dev fonts-dejavu-core
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool assimp-testmodels)
 
 # Installs those of the named Debian packages that are missing.
 install_packages() {

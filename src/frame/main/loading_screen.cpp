@@ -15,11 +15,6 @@
 
 namespace {
 
-// The bytes that each level reads; entry 0 serves every other level. A wrong figure only fills the bar early or late.
-constexpr std::array<int, kLevelTableSize> levelSizes{
-    1,       11512144, 9200283, 9038507,  10346031, 4861718, 8139014, 7253887,  7164691,
-    9487446, 5917063,  7140648, 10170560, 8203484,  5722821, 9533481, 10682503,
-};
 constexpr int kMaxBytesPerRedraw = 500000;
 
 struct NamedSprite {
