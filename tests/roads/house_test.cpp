@@ -5,10 +5,14 @@
 #include "frame/level_request.h"
 #include "frontend/quest_progress.h"
 #include "frontend/screen_flags.h"
+#include "hero/companions/quest_engine.h"
 #include "hero/companions/talker.h"
 #include "hero/hero.h"
+#include "platform/engine/geometry.h"
+#include "script/generic/appearance.h"
 #include "world/cutscene/timeline.h"
 #include "worlds/house/bookcase.h"
+#include "worlds/house/grandfather_clock.h"
 #include "worlds/house/portal.h"
 
 namespace {
@@ -100,6 +104,75 @@ TEST(Roads, TheRightShotsOpenTheBookcase) {
 
     // He flies in by himself, and the pelican speaks up.
     EXPECT_TRUE(road.flyAt(from, objectNamed("pelican")->pos + RwV3d{0.0f, 0.1f, 0.0f}, [] { return CHAR_FLAG; }));
+}
+
+TEST(Roads, APortalIsEnteredFromTheFrontOnly) {
+    Road road;
+    ASSERT_TRUE(road.title());
+    comeHome(road, 1, 0);
+    ASSERT_TRUE(road.readOn());
+    const RwV3d portal = objectsNamed("vortex2").front()->pos, inFront{0.0f, 0.0f, 0.25f};
+    const auto entered = [] { return dorrelInst->code == enterPortal; };
+
+    ASSERT_TRUE(road.flyAt(portal - inFront, portal, [&] { return dorrelInst->pos.z > portal.z + 0.1f; }));
+    EXPECT_FALSE(entered());
+
+    ASSERT_TRUE(road.flyAt(portal + inFront * 3.0f, portal, entered));
+    int frames = 0;
+    ASSERT_TRUE(road.waitUntil([&] { return level != kHouseLevel || ++frames > 300 || loading; }, 600));
+    EXPECT_NEAR(frames, 225, 2);
+    ASSERT_TRUE(road.arriveIn(kKnightsLevel));
+    EXPECT_EQ(questNum, 0);
+}
+
+TEST(Roads, TheLookingGlassLeadsHome) {
+    Road road;
+    ASSERT_TRUE(road.enterLevel(kKnightsLevel));
+    ASSERT_TRUE(road.readOn());
+    const RwV3d glass = objectRunning(portalCode)->pos;
+    ASSERT_TRUE(road.flyAt(glass + RwV3d{0.5f, 0.0f, 0.0f}, glass, [] { return dorrelInst->code == enterPortal; }));
+    road.look("looking-glass");
+    EXPECT_TRUE(road.arriveIn(kHouseLevel));
+}
+
+TEST(Roads, TheClockStrikesTheHour) {
+    Road road;
+    ASSERT_TRUE(road.title());
+    consoleSetTime((14 * 60 + 59) * 60 * kTicksPerSecond);
+    comeHome(road, 1, 0);
+    ASSERT_TRUE(road.readOn());
+    const auto& clock = record<GrandfatherClock>(objectRunning(clockCode));
+    EXPECT_NEAR(clock.hourHand->angZ, -89.5f, 0.2f);
+
+    ASSERT_TRUE(road.waitUntil([&] { return clock.chiming; }, 3700));
+    EXPECT_EQ(clock.strikesLeft, 3);
+    road.wait(699 + 2 * 150 - 5);
+    EXPECT_EQ(clock.strikesLeft, 1);
+    EXPECT_TRUE(road.waitUntil([&] { return !clock.chiming; }, 10));
+}
+
+TEST(Roads, ThePondRipplesUnderTheHeroAndSettles) {
+    Road road;
+    ASSERT_TRUE(road.title());
+    comeHome(road, 1, 0);
+    ASSERT_TRUE(road.readOn());
+    const Instance* pond = objectNamed("pond");
+    const auto tallestWave = [&] {
+        float tallest = 0.0f;
+        for (const RwV3d& vertex : geometryOf(pond)->vertices) tallest = std::max(tallest, std::abs(vertex.y));
+        return tallest;
+    };
+    const auto hover = [&](float height, int frames) {
+        road.waitUntil([&] { return !road.place(pond->pos + RwV3d{0.0f, height, 0.0f}, 180.0f, 20.0f); }, frames);
+    };
+
+    hover(0.5f, 20);
+    EXPECT_EQ(tallestWave(), 0.0f);
+    hover(0.055f, 30);
+    road.look("pond");
+    EXPECT_GT(tallestWave(), 0.003f);
+    hover(0.5f, 320);
+    EXPECT_LT(tallestWave(), 0.001f);
 }
 
 }  // namespace

@@ -34,12 +34,13 @@ TEST(Roads, RaygunsWarmUpAndThenHitTheHero) {
     road.aim(gun + RwV3d{0.8f, 0.4f, 0.8f}, gun);
     EXPECT_FALSE(road.waitUntil([] { return objectRunning(raygunBlastCode) != nullptr; }, 640));
 
+    const std::size_t otherTrails = objectsRunning(pointTrailCode).size();
     const int health = dorrelStats.health;
     ASSERT_TRUE(road.readUntil([] { return dorrelInst->hitLink != nullptr; }, 2000));
     road.look("raygun");
     road.wait(3);
     EXPECT_LT(dorrelStats.health, health);
-    EXPECT_EQ(objectsRunning(pointTrailCode).size(), objectsRunning(raygunBlastCode).size());
+    EXPECT_EQ(objectsRunning(pointTrailCode).size(), otherTrails + objectsRunning(raygunBlastCode).size());
 }
 
 }  // namespace

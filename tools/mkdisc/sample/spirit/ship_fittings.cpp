@@ -78,6 +78,7 @@ RECIPE(shipFittings) {
 RECIPE(shipSky) {
     disc.scenery(kFolder + "peak.dff", peak(), unshadowed(kDusk));
     disc.model(kFolder + "sky.dff", sky("shipsky", 26, 0xe0b868, 0x386070, 0xf8e0b0));
+    disc.model(kFolder + "moon.dff", sphere(2, rock(0xf8f4e8).tiled(9), 14).at(-9, 11, 18));
 
     // The storm that the ship is sailing into.
     Mesh arm;
