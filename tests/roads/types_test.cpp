@@ -6,12 +6,16 @@
 #include <utility>
 
 #include "frame/clock.h"
+#include "frame/engine_utils.h"
 #include "frame/level_request.h"
 #include "frame/maths.h"
 #include "frame/scene.h"
 #include "hero/hero.h"
+#include "platform/engine/geometry.h"
+#include "platform/engine/world.h"
 #include "script/generic/base_object.h"
 #include "script/generic/screen_fade.h"
+#include "script/level_catalogue.h"
 #include "script/types/registry.h"
 #include "script/types/type_table.h"
 #include "support/road.h"
@@ -96,6 +100,14 @@ TEST(Roads, ComingBackFromTheTowerFadesInAtItsGate) {
     EXPECT_EQ(dorrelInst->angY, -gate->rotation.y);
     EXPECT_EQ(objectsNamed("rat").size(), 5u);
     EXPECT_EQ(objectsNamed("bat").size(), 15u);
+    EXPECT_EQ(alphaThreshold, 108);
+
+    RpWorld* onDisc = BspLoad(g_curLvlScriptInfo.bspPath);
+    std::vector<RwRGBA> lit = onDisc->sectors.at(0).geometry->colors;
+    RpWorldDestroy(onDisc);
+    const auto brighter = [](int value, int by) { return toByte(std::min(value + by, 255)); };
+    for (RwRGBA& c : lit) c = {brighter(c.red, 5), brighter(c.green, 14), brighter(c.blue, 25), c.alpha};
+    EXPECT_TRUE(!lit.empty() && Scene.world->sectors[0].geometry->colors == lit);
 
     std::vector fades{getScreenFade()};  // after each update, of which the first is over
     for (int last = framecnt; objectRunning(fadeToColorInst_code) && fades.size() < 100; last = framecnt) {

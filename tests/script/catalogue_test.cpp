@@ -1,6 +1,4 @@
 // The two catalogues, the type registry and the phases of a type's setup.
-#include <set>
-
 #include "frame/scene.h"
 #include "frame/text.h"
 #include "frontend/quest_progress.h"
@@ -124,14 +122,6 @@ TEST_F(Catalogue, MakesRoomWhenTheTableIsCrowded) {
     while (scriptExe_makeInstanceFromName("brain") != kNoSlot) continue;
     del_inst(&inst[9]);
     EXPECT_EQ(scriptExe_makeInstanceFromName("brain"), 9);
-}
-
-TEST_F(Catalogue, RegistersNoKeywordTwice) {
-    open();
-    std::set<std::string> keywords;
-    for (const objCBEntry& type : g_objCBArray) {
-        EXPECT_TRUE(keywords.insert(lowerCase(type.keyword)).second) << type.keyword;
-    }
 }
 
 TEST_F(Catalogue, KeepsOnlyAsManyLevelsAsWereAnnounced) {

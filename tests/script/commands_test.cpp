@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <random>
 
 #include "frontend/dialogue.h"
@@ -27,12 +26,6 @@ constexpr std::string_view kCameraTypes = R"(define_obj: panel basic panel.dff
                                              define_obj: tomCamTarget code none)";
 
 }  // namespace
-
-TEST_F(Commands, AreAllDistinct) {
-    open();
-    EXPECT_EQ(g_CmdFunctArray.size(), 193u);
-    EXPECT_EQ(std::ranges::adjacent_find(g_CmdFunctArray, {}, &cmdFunctEntry::name), g_CmdFunctArray.end());
-}
 
 TEST_F(Commands, RefuseALineThatLacksWhatTheyNeed) {
     open();

@@ -115,6 +115,11 @@ RwV3d advance(Instance* self, ObjBChannel& channel, const RwV3d& values, Instanc
     return values;
 }
 
+void rebuildFrame(Instance* self) {
+    if (self->flags & kFlagHud) return updateHudObject(self);
+    posRotObjectScale(self);
+}
+
 RenderMode renderModeFor(std::string_view keyword) {
     if (equalsIgnoringCase(keyword, "add")) return RenderMode::Additive;
     if (equalsIgnoringCase(keyword, "sub")) return RenderMode::Darkening;
@@ -144,7 +149,7 @@ void objB_calc(Instance* self) {
     objB_wasThisSwitchToggled(self);
     objB_wasParentSwitchToggled(self);
     objB_checkPlayerCollision(self);
-    if (self->atomic) self->flags& kFlagHud ? updateHudObject(self) : posRotObjectScale(self);
+    if (self->atomic) rebuildFrame(self);
     record<objB>(self).firstFrame = false;
 }
 

@@ -32,6 +32,7 @@ public:
     requires std::is_class_v<Lambda> && requires(Lambda lambda) { +lambda; }
     SetupStep(Lambda lambda) : SetupStep(+lambda) {}
 
+    explicit operator bool() const { return step_ != nullptr; }
     Placed operator()(int index) const { return step_ ? call_(step_, index) : Placed::Alive; }
 
 private:
