@@ -17,6 +17,11 @@ if(DORREL_SANITIZERS)
   add_link_options(-fsanitize=${DORREL_SANITIZERS})
 endif()
 
+option(DORREL_FUZZ "Instrument for libFuzzer and build dorrel-fuzz; needs clang" OFF)
+if(DORREL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -39,7 +39,7 @@ bool hffFexist(std::string_view path);
 // Where a file lies in the archive; both 0 when it is not listed.
 bool hffFindName(std::string_view path, int& size, int& offset);
 
-// Opens, reads and closes. Nothing when the file cannot be opened.
+// Opens, reads and closes. Nothing, and a line on standard error, when the file cannot be opened.
 std::optional<Bytes> readArchiveFile(std::string_view path);
 
 // The loading bar's hook. While it is set, reads add their bytes to fileTotalSize and call it at most every 50 ms.

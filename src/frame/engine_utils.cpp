@@ -6,12 +6,14 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/loading.h"
 #include "platform/engine/world.h"
+#include "platform/report.h"
 
 namespace {
 
 // The file, when it exists and can hold such a thing.
 std::optional<RwStream> openChunk(std::string_view path, RwChunk chunk) {
     std::optional<RwStream> stream = RwStreamOpen(path);
+    if (!stream) reportBadFile(path, "cannot be opened");
     if (stream && !RwStreamFindChunk(*stream, chunk)) stream.reset();
     return stream;
 }

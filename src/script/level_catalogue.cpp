@@ -1,5 +1,6 @@
 #include "script/level_catalogue.h"
 
+#include "frame/archive.h"
 #include "frame/engine_utils.h"
 #include "frame/scene.h"
 #include "frame/text.h"
@@ -19,7 +20,8 @@ void loadWorldParts(std::string path) {
         return;
     }
     for (RpWorld*& part : Scene.parts) {
-        if (RpWorld* loaded = BspLoad(path)) part = loaded;
+        const bool expected = path[digit] == '0' || hffFexist(path);
+        if (RpWorld* loaded = expected ? BspLoad(path) : nullptr) part = loaded;
         ++path[digit];
     }
 }

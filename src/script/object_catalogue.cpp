@@ -260,3 +260,9 @@ int scriptExe_makeInstanceFromName(std::string_view name) {
     self->uniqueName = uniqueName;
     return self->index;
 }
+
+Instance* makeFramedInstance(std::string_view name) {
+    const objTOCElement* type = g_objTOC_entry(g_objTOC_resolveALIAS(g_objTOC_findIndexForName(name)));
+    if (type && type->kind == InstanceKind::Particles) return nullptr;
+    return instanceAt(scriptExe_makeInstanceFromName(name));
+}

@@ -122,6 +122,9 @@ int g_objTOC_loadDffByName(std::string_view name);
 // The type's setup has not run: call g_objTOC_setInstDefaults for that.
 int scriptExe_makeInstanceFromName(std::string_view name);
 
+// The same for game code, which places what it makes: null also for a type that is defined as a particle pool.
+Instance* makeFramedInstance(std::string_view name);
+
 // Runs the properties script of the instance's type on it, and with that the type's setup.
 void g_objTOC_setInstDefaults(int instIndex);
 

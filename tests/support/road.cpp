@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
 
 #include "drive/game_state.h"
 #include "frame/clock.h"
@@ -172,6 +173,20 @@ bool Road::shootUntil(InstanceRef target, const RwV3d& offset, const Condition& 
         });
     }
     return done();
+}
+
+void Road::rummage(std::uint32_t seed, int visits) {
+    std::mt19937 dice(seed);
+    for (; visits > 0; --visits) {
+        const std::vector<Instance*> things = objectsWhere(
+            [](const Instance* object) { return object->tocIndex > kUntyped && RwV3dLength(object->pos) < 50.0f; });
+        if (!things.empty() && heroIsFree()) {
+            const RwV3d target = things[dice() % things.size()]->pos;
+            aim(target + RwV3d{0.1f, 0.1f, 0.2f}, target);
+        }
+        monkey(dice(), kFramesPerSecond);
+        readOn(kFramesPerSecond);
+    }
 }
 
 void Road::topUp() {

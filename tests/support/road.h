@@ -64,6 +64,9 @@ public:
     // Shoots from `offset` away from the target's position, following it and topping up, until `done`.
     bool shootUntil(InstanceRef target, const RwV3d& offset, const Condition& done, int maxShots = 60);
 
+    // Drops the hero beside one thing after another, for a second of random play at each.
+    void rummage(std::uint32_t seed, int visits);
+
     // Full health, comet energy and power, and plenty of whatever ammunition he has picked up.
     static void topUp();
 

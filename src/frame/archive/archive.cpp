@@ -197,7 +197,10 @@ bool hffFindName(std::string_view path, int& size, int& offset) {
 
 std::optional<Bytes> readArchiveFile(std::string_view path) {
     RwFile* file = hffFopen(path, "r");
-    if (!file) return std::nullopt;
+    if (!file) {
+        reportBadFile(path, "cannot be opened");
+        return std::nullopt;
+    }
     Bytes bytes(openFile(file).remaining());
     hffFread(bytes.data(), 1, bytes.size(), file);
     hffFclose(file);

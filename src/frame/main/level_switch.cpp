@@ -22,6 +22,7 @@
 #include "hero/stats.h"
 #include "platform/console/os.h"
 #include "platform/engine/memory.h"
+#include "platform/report.h"
 #include "script/generic/screen_fade.h"
 #include "world/banks/banks.h"
 #include "world/camera/script_camera.h"
@@ -166,7 +167,10 @@ void switchLevel() {
 
 bool loadCurrentLevel() {
     mainTexDic = loadTextureDictionary(formatText("models/level%i.dic", level));
-    return loadLevel();
+    if (!loadLevel()) return false;
+    if (dorrelInst || level == kTitleLevel) return true;
+    reportBadFile(formatText("level %d", level), "has no hero");
+    return false;
 }
 
 void unloadCurrentLevel() {

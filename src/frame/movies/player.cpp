@@ -87,7 +87,10 @@ void THPSimpleQuit() {
 bool THPSimpleOpen(std::string_view path) {
     if (!Initialized || movie.isOpen) return false;
     movie = {.path = std::string(path)};
-    if (!DVDOpen(path, movie.dvdFile)) return false;
+    if (!DVDOpen(path, movie.dvdFile)) {
+        refuseMovie("cannot be opened");
+        return false;
+    }
     if (!readMovieDescriptions()) {
         DVDClose(movie.dvdFile);
         return false;

@@ -139,7 +139,7 @@ bool copyFirstPicture(ByteView file, std::size_t imageSize, ByteWriter& out) {
 void writePicture(const CardPicture& picture, ByteWriter& out) {
     const std::optional<Bytes> file = readArchiveFile(picture.path);
     if (file && copyFirstPicture(*file, picture.imageSize, out)) return;
-    reportBadFile(picture.path, file ? "not a texture palette of the right version and size" : "missing");
+    if (file) reportBadFile(picture.path, "not a texture palette of the right version and size");
     out.zeros(picture.imageSize + kPaletteSize);
 }
 

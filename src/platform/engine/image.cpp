@@ -95,11 +95,15 @@ void RwImageSetPath(std::string_view path) { imagePath = path; }
 std::string_view RwImageGetPath() { return imagePath; }
 
 std::optional<RwImage> RwImageRead(std::string_view name) {
+    const std::string stem = imagePath + std::string(name);
+    bool found = false;
     for (const ImageFormat& format : formats) {
-        const auto stream = RwStreamOpen(imagePath + std::string(name) + '.' + format.extension);
+        const auto stream = RwStreamOpen(stem + '.' + format.extension);
         if (!stream) continue;
+        found = true;
         if (auto image = format.reader(stream->bytes)) return image;
         reportBadFile(stream->name, "the picture is damaged or too large");
     }
+    if (!found) reportBadFile(stem, "there is no such picture");
     return std::nullopt;
 }

@@ -36,5 +36,5 @@ bool RwImageRegisterImageFormat(std::string_view extension, RwImageReader reader
 void RwImageSetPath(std::string_view path);
 std::string_view RwImageGetPath();
 
-// Reads the image path + name + each registered extension. A missing file is not reported; a damaged one is.
+// Reads the image path + name + each registered extension. A missing or damaged file is reported.
 std::optional<RwImage> RwImageRead(std::string_view name);

@@ -12,7 +12,7 @@ Instance* firstOfType(std::string_view typeName) {
 }
 
 Instance* createPart(std::string_view typeName, const RwV3d& pos, const RwV3d& scale, const RwV3d& angles) {
-    Instance* part = instanceAt(scriptExe_makeInstanceFromName(typeName));
+    Instance* part = makeFramedInstance(typeName);
     if (!part) return nullptr;
     part->pos = pos;
     part->scale = scale;

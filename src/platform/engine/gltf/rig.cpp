@@ -1,7 +1,6 @@
 #include "platform/engine/gltf/rig.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -18,7 +17,8 @@ std::vector<bool> withLinkingNodes(const GltfDocument& document, std::vector<boo
         const int parent = document.nodes[node].parent;
         if (parent >= 0 && fromJoint[parent]) fromJoint[node] = true;
     }
-    for (int node : document.scene | std::views::reverse) {
+    for (std::size_t place = document.scene.size(); place-- > 0;) {
+        const int node = document.scene[place];
         const int parent = document.nodes[node].parent;
         if (parent >= 0 && toJoint[node]) toJoint[parent] = true;
         joints[node] = fromJoint[node] && toJoint[node];

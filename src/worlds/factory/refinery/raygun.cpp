@@ -133,7 +133,7 @@ void initRaygun(int slot, KeyColour colour) {
     self->flags |= kFlagHomingTarget;
     lightMeOff(self);
 
-    Instance* barrel = instanceAt(scriptExe_makeInstanceFromName(liveryOf(colour).barrel));
+    Instance* barrel = makeFramedInstance(liveryOf(colour).barrel);
     if (barrel) {
         lightMeOff(barrel);
         mountBarrel(self, barrel);
