@@ -139,7 +139,9 @@ TEST_F(Movies, ADamagedOneIsNamedOnceAndTheNextStillPlays) {
         testing::internal::CaptureStderr();
         const int made = play();
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::MatchesRegex("dorrel: models/movies/legal.thp: [^\n]*\n"));
+                    testing::MatchesRegex("dorrel: models/movies/legal.thp: [^\n]*\n"
+                                          "dorrel: models/movies/tamble.thp: cannot be opened\n"
+                                          "dorrel: models/movies/qvg.thp: cannot be opened\n"));
         EXPECT_EQ(made, passes + 4);
     }
 }

@@ -112,7 +112,8 @@ class MangledScripts : public testing::TestWithParam<int> {};
 TEST_P(MangledScripts, BreakNothing) {
     const int wanted = GetParam();
     DamagedDisc disc;
-    for (const char* movie : {"legal", "tamble", "qvg", "qrv"}) disc.write(formatText("models/movies/%s.thp", movie), {});
+    for (const char* movie : {"legal", "tamble", "qvg", "qrv"})
+        disc.write(formatText("models/movies/%s.thp", movie), {});
     std::map<std::string, std::string> scripts{{"scriptc/objects.obd", disc.read("scriptc/objects.obd")}};
     for (const char* name : {"place.tom", "scenes.act", "talk.dat"}) {
         const std::string path = formatText("scriptc/level%02d/%s", wanted, name);

@@ -34,7 +34,7 @@ constexpr Target kTargets[] = {
     {"save", fuzzSave},
 };
 
-constexpr std::string_view kWildNumbers[] = {"0",  "1",    "2",     "3",          "-1",          "65",   "5121",
+constexpr std::string_view kWildNumbers[] = {"0",    "1",     "2",          "3",           "-1",   "65",   "5121",
                                              "5126", "65536", "2147483647", "-2147483648", "3e38", "1e-40"};
 
 constexpr std::size_t kJsonLengthOffset = 12;
@@ -57,7 +57,8 @@ void changeNumber(std::string& text, std::mt19937& dice) {
     if (digit == std::string::npos) return;
     constexpr std::string_view kInNumbers = "-+.e0123456789";
     const std::size_t start = text.find_last_not_of(kInNumbers, digit) + 1;
-    text.replace(start, text.find_first_not_of(kInNumbers, digit) - start, kWildNumbers[dice() % std::size(kWildNumbers)]);
+    text.replace(start, text.find_first_not_of(kInNumbers, digit) - start,
+                 kWildNumbers[dice() % std::size(kWildNumbers)]);
 }
 
 void setLength(std::string& file, std::size_t offset, std::size_t length) {

@@ -104,7 +104,7 @@ void fuzzMovie(ByteView input) {
     putOnDisc("input.thp", input);
     THPSimpleInit(0);
     if (THPSimpleOpen("input.thp") && THPSimpleCalcNeedMemory() <= kMostMemory) {
-        void* block = operator new(THPSimpleCalcNeedMemory(), std::align_val_t{32});
+        void* block = operator new (THPSimpleCalcNeedMemory(), std::align_val_t{32});
         if (THPSimpleSetBuffer(block) && THPSimplePreLoad(false)) {
             for (int frame = 0; frame < kPlayFrames && THPSimpleDecode() == THPDecodeResult::Done; ++frame) {
                 if (frame == 0) THPSimpleAudioStart();
@@ -113,7 +113,7 @@ void fuzzMovie(ByteView input) {
             THPSimpleAudioStop();
             THPSimpleLoadStop();
         }
-        operator delete(block, std::align_val_t{32});
+        operator delete (block, std::align_val_t{32});
     }
     THPSimpleClose();
     THPSimpleQuit();

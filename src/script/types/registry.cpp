@@ -9,17 +9,28 @@
 
 namespace {
 
-// These types cannot do without a frame, which a particle pool lacks.
-constexpr std::string_view kNeverPools[] = {
-    "blue_dragon", "blue_raygun", "carrykeg", "fan", "green_dragon", "green_raygun", "gun_pirate",
-    "hab_cannonBase", "hab_cannonGun", "knight1", "orange_raygun", "prison", "red_dragon", "red_raygun", "robotBoss",
-    "rudder", "spectre2", "thief", "weight", "white_dragon", "wraith", "yellow_raygun",
+// With the enemies and the talking characters, the types that cannot do without a frame.
+constexpr std::string_view kFramedTypes[] = {
+    "green_dragon",  "blue_dragon",   "red_dragon", "white_dragon",  "vorlak",       "robotBoss",    "blue_raygun",
+    "green_raygun",  "orange_raygun", "red_raygun", "yellow_raygun", "shootgalBull", "shootgalDuck", "hab_cannonBase",
+    "hab_cannonGun", "carrykeg",      "weight",     "rudder",        "prison",       "fan",
 };
 
+bool needsFrame(std::string_view keyword) {
+    static const TypeTable enemies = enemyTypes();
+    static const TypeTable characters = companionTypes();
+    const auto isIn = [&](const TypeTable& table) {
+        return std::ranges::count(table, keyword, &objCBEntry::keyword) > 0;
+    };
+    return isIn(enemies) || isIn(characters) || std::ranges::count(kFramedTypes, keyword) > 0;
+}
+
+// A particle pool is the one kind of object that has no frame.
 bool suits(const objCBEntry& type, const Instance& self) {
-    if (self.frame || std::ranges::count(kNeverPools, type.keyword) == 0) return true;
+    if (self.frame || !needsFrame(type.keyword)) return true;
     const objTOCElement* definition = g_objTOC_entry(self.tocIndex);
-    reportBadFile(definition ? definition->name : "an object", "\"sparts\" cannot be set up as " + std::string(type.keyword));
+    reportBadFile(definition ? definition->name : "an object",
+                  "\"sparts\" cannot be set up as " + std::string(type.keyword));
     return false;
 }
 
