@@ -75,6 +75,7 @@ RwV3d keepNearShip(const RwV3d& point) {
 }
 
 void face(Instance* obj, const RwV3d& direction) {
+    if (!obj->frame) return;
     RwMatrix& matrix = obj->frame->matrix;
     matrix.at = unit(direction);
     matrix.right = {matrix.at.z, 0.0f, -matrix.at.x};

@@ -44,7 +44,7 @@ void jumpToHand(Instance* self, RobotKey& key) {
 void robotKeyCode(Instance* self) {
     auto& key = record<RobotKey>(self);
     key.keyGuard = instanceAt(getClosestInstanceByName("gbot", self->pos));
-    if (!key.keyGuard || !dorrelInst || self->camDist > kActiveRange) return;
+    if (!key.keyGuard || !dorrelInst || !self->frame || self->camDist > kActiveRange) return;
 
     switch (key.keyState) {
     case KeyState::Free: waitForHero(self, key); break;
