@@ -11,9 +11,10 @@ namespace {
 
 // With the enemies and the talking characters, the types that cannot do without a frame.
 constexpr std::string_view kFramedTypes[] = {
-    "green_dragon",  "blue_dragon",   "red_dragon", "white_dragon",  "vorlak",       "robotBoss",    "blue_raygun",
-    "green_raygun",  "orange_raygun", "red_raygun", "yellow_raygun", "lvl6_actBlock", "fSeat", "jack", "arch", "gridwall", "shootgalBull", "shootgalDuck", "hab_cannonBase",
-    "hab_cannonGun", "carrykeg",      "weight",     "rudder",        "prison",       "fan",
+    "green_dragon", "blue_dragon",   "red_dragon",   "white_dragon",  "vorlak",         "robotBoss",     "blue_raygun",
+    "green_raygun", "orange_raygun", "red_raygun",   "yellow_raygun", "lvl6_actBlock",  "fSeat",         "jack",
+    "arch",         "gridwall",      "shootgalBull", "shootgalDuck",  "hab_cannonBase", "hab_cannonGun", "carrykeg",
+    "weight",       "rudder",        "prison",       "fan",
 };
 
 bool needsFrame(std::string_view keyword) {
