@@ -40,7 +40,12 @@ TEST(Roads, RaygunsWarmUpAndThenHitTheHero) {
     road.look("raygun");
     road.wait(3);
     EXPECT_LT(dorrelStats.health, health);
-    EXPECT_EQ(objectsRunning(pointTrailCode).size(), otherTrails + objectsRunning(raygunBlastCode).size());
+
+    // A trail outlives its blast by one frame, and another gun's blast may have just burst.
+    const auto noTrailIsLeftOver = [&] {
+        return objectsRunning(pointTrailCode).size() == otherTrails + objectsRunning(raygunBlastCode).size();
+    };
+    EXPECT_TRUE(road.waitUntil(noTrailIsLeftOver, 3));
 }
 
 }  // namespace
