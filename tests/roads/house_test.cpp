@@ -10,6 +10,7 @@
 #include "hero/hero.h"
 #include "platform/engine/geometry.h"
 #include "script/generic/appearance.h"
+#include "support/airways.h"
 #include "world/cutscene/timeline.h"
 #include "worlds/house/bookcase.h"
 #include "worlds/house/grandfather_clock.h"
@@ -92,6 +93,9 @@ TEST(Roads, TheRightShotsOpenTheBookcase) {
         road.wait(30);
     };
 
+    const RwV3d nook = objectNamed("pelican")->pos + RwV3d{-0.3f, 0.2f, 0.0f};
+    EXPECT_FALSE(canFly(nook, from));
+
     for (const int kind : {kDamagePlainShot, kDamageIceShot}) fire(kind);  // a false start
     for (const int kind : kBookcaseSequence) {
         EXPECT_EQ(dorrelPuzzles.bookcaseSolved, 0);
@@ -101,6 +105,7 @@ TEST(Roads, TheRightShotsOpenTheBookcase) {
     road.look("bookcase");
     EXPECT_EQ(dorrelPuzzles.bookcaseSolved, 1);
     EXPECT_NEAR(bookcase->pos.z, shut.z - 0.42f, 1e-3f);
+    EXPECT_TRUE(canFly(nook, from));
 
     // He flies in by himself, and the pelican speaks up.
     EXPECT_TRUE(road.flyAt(from, objectNamed("pelican")->pos + RwV3d{0.0f, 0.1f, 0.0f}, [] { return CHAR_FLAG; }));

@@ -1,4 +1,5 @@
-// From START GAME to the credits, in two sittings. Every quest is won through the pad and the game's own code.
+// From START GAME to the credits, in two sittings. Every quest is won through the pad and the game's own code, and the
+// hero is put only where he could have flown.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -106,12 +107,14 @@ void expectEverythingDone(Road&) {
 
 void firstSitting(const DriverOptions& options) {
     Road road(options);
+    road.takeNoShortCuts();
     ASSERT_TRUE(road.newGame());
     play(road, {playOpening, playMedievalWorld, playCarnivalWorld, saveGame});
 }
 
 void secondSitting(const DriverOptions& options) {
     Road road(options);
+    road.takeNoShortCuts();
     play(road, {loadGame, arrivalIn(kHouseLevel), settle, playFactoryWorld, playSpiritWorld, expectEverythingDone,
                 playEnding});
 }

@@ -17,6 +17,7 @@
 #include "hero/upgrade_screen.h"
 #include "platform/engine/frame.h"
 #include "platform/report.h"
+#include "support/airways.h"
 #include "world/cutscene/timeline.h"
 
 namespace {
@@ -72,6 +73,23 @@ Road::~Road() {
     if (!badFilesAllowed_) {
         EXPECT_EQ(badFileReports(), 0) << "see standard error";
     }
+}
+
+void Road::checkWayTo(const RwV3d& pos) const {
+    if (!waysChecked_ || !dorrelInst || canFly(dorrelInst->pos, pos)) return;
+    const RwV3d& from = dorrelInst->pos;
+    ADD_FAILURE() << formatText("level %i has no way from %.2f %.2f %.2f to %.2f %.2f %.2f", level, from.x, from.y,
+                                from.z, pos.x, pos.y, pos.z);
+}
+
+bool Road::place(const RwV3d& pos) {
+    checkWayTo(pos);
+    return Driver::place(pos);
+}
+
+bool Road::place(const RwV3d& pos, float yaw, float pitch) {
+    checkWayTo(pos);
+    return Driver::place(pos, yaw, pitch);
 }
 
 void Road::look(std::string_view name) {

@@ -29,6 +29,12 @@ public:
     // For a road that feeds the game bad files on purpose.
     void allowBadFiles() { badFilesAllowed_ = true; }
 
+    // From now on the hero may be put only where he could have flown.
+    void takeNoShortCuts() { waysChecked_ = true; }
+
+    bool place(const RwV3d& pos);
+    bool place(const RwV3d& pos, float yaw, float pitch = 0.0f);
+
     void look(std::string_view name);
 
     // From the title: START GAME, up to the first frame of the house.
@@ -71,8 +77,10 @@ public:
     static void topUp();
 
 private:
+    void checkWayTo(const RwV3d& pos) const;
     void throwAfter(int holdFrames, const Condition& keepAimed);
 
     std::string shotFolder_;
     bool badFilesAllowed_ = false;
+    bool waysChecked_ = false;
 };
