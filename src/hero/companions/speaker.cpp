@@ -16,7 +16,7 @@ constexpr int kGestureOverrun = 30;  // frames by which the gestures outlast the
 // A number that is no clip slot ends the list, as a negative one does.
 int clipAt(const charDialogLine& line, int step) {
     if (step < 0 || step >= charDialogLine::kAnimScriptLength) return kNoClip;
-    const int clip = line.animScript[step];
+    const std::int8_t clip = line.animScript[step];
     return clip >= 0 && clip < kMaxClips ? clip : kNoClip;
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 // Smaller sectors cull more closely but cost more draw calls.
-constexpr std::size_t kSectorTriangles = 1024;
+constexpr std::size_t kSectorTriangles = 384;
 
 // Cuts a geometry into a world's sectors and planes.
 class SectorBuilder {

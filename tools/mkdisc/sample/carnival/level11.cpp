@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kFloor = -1.5, kReach = 7.4, kRopeHeight = 1.3, kClothHeight = 0.25;
 constexpr int kRed = 0xd03840, kCream = 0xf8ecd0, kBlue = 0x3058b8;
-constexpr Lighting kFootlights{0xa8a0a0, 0xb0a090, 0x403828};
+constexpr Lighting kFootlights{0xa8a0a0, 0xb0a090, 0x403828, {0.55, 0.7, 0.45}, 0, 1800};
 
 Paint audience(int seed) {
     const Colour coats[] = {0xe05050, 0x50a0e0, 0xf0c040, 0x60c070, 0xb070d0, 0xf08840};

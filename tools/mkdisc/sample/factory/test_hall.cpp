@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kHalf = 5, kHeight = 3, kShaft = 0.75, kShaftDepth = 1.2;
 constexpr int kGirder = 0xc89038, kFurnace = 0xff8838, kGauge = 0x80f0d0;
-constexpr Lighting kHallLight{0x646878, 0x585050, 0x383428};
+constexpr Lighting kHallLight{0x646878, 0x585050, 0x383428, {0.55, 0.7, 0.45}, 0, 1800};
 
 // One wall's fittings, for the wall at z = -kHalf. They keep close to it, out of the robot's way.
 Mesh wallFittings() {

@@ -164,7 +164,7 @@ Mesh doorLeaf(const Crossing& way) {
 
 RECIPE(level16) {
     // The level adds a pale green light of its own, so the baked one is dim and red.
-    const Lighting night{0x543438, 0x4c2820, 0x382418, {0.4, 0.7, 0.6}};
+    const Lighting night{0x543438, 0x4c2820, 0x382418, {0.4, 0.7, 0.6}, 0, 2500};
     disc.world("models/house/house.bsp", hall() + doorways() + furniture() + outside() + garden(), night);
     for (const Crossing& way : crossings())
         disc.scenery("models/house/" + std::string(way.door) + ".dff", doorLeaf(way));

@@ -13,7 +13,7 @@ constexpr float kWall = -7, kWallHeight = 1.7;
 constexpr float kDoorLeft = 4.4, kDoorWidth = 1.105, kDoorHeight = 1.1, kDoorMiddle = kDoorLeft + kDoorWidth / 2;
 constexpr float kPaving = 0.008;
 
-constexpr Lighting kNight{0x747098, 0x544858, 0x50587c, {-0.45, 0.75, 0.5}, 0.6f, 6000};
+constexpr Lighting kNight{0x747098, 0x544858, 0x50587c, {-0.45, 0.75, 0.5}, 0.6f, 1500};
 
 Paint masonry() { return stone(0xa8a0a0); }
 Paint crag() { return rock(0x8c88a0); }
