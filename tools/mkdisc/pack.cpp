@@ -28,12 +28,12 @@ Files pack(const Files& loose) {
     Files disc;
     std::map<Key, const Bytes*> packed;
     std::size_t totalSize = 0;
-    for (auto& [path, contents] : loose) {
+    for (const auto& [path, contents] : loose) {
         const std::string upper = upperCase(path);
         if (upper.find_first_of("|\r\n") != std::string::npos)
             throw std::runtime_error(path + ": not a name for a disc");
         if (staysLoose(upper)) {
-            disc[path] = std::move(contents);
+            disc[path] = contents;
         } else if (packed.emplace(keyOf(upper), &contents).second) {
             totalSize += contents.size() + kSector;
         } else {

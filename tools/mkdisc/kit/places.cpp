@@ -92,6 +92,7 @@ void addSlope(Piece& piece, const std::array<Vertex, 3>& corners, const Vec& nor
 
 Mesh rooms(const std::vector<Room>& all) {
     std::vector<Bounds> air;
+    air.reserve(all.size());
     for (const Room& room : all) air.push_back(Bounds::between(room.corner, room.opposite));
 
     Mesh mesh;
@@ -113,6 +114,7 @@ Mesh rooms(const std::vector<Room>& all) {
 Mesh carved(const Vec& corner, const Vec& opposite, const Paint& paint, const std::vector<Bounds>& holes) {
     const Bounds whole = Bounds::between(corner, opposite);
     std::vector<Bounds> air;
+    air.reserve(holes.size());
     for (const Bounds& hole : holes) air.push_back(Bounds::between(hole.low, hole.high));
     const auto isSolid = [&](const Vec& p) { return whole.holds(p) && firstHolding(air, p) == air.size(); };
 
