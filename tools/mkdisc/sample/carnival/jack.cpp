@@ -115,8 +115,11 @@ Rig springRig() {
 
 // A painted cube on y = 0, with a star on each side and gilt edges.
 Mesh toyBox(float width, float height, const Paint& top) {
+    const float relief = width * 0.03f;  // the star's, whose back is against the side
     const Mesh side = panel(width, height, diamonds(kCherry, kGold).tiled(width / 2)).up(height / 2) +
-                      cutout(star(5, height * 0.34f, height * 0.15f), width * 0.03f, kLime).up(height / 2) +
+                      cutout(star(5, height * 0.34f, height * 0.15f), relief, kLime)
+                          .where([=](Vec p) { return p.z > -relief / 2 + 1e-5f; })
+                          .up(height / 2) +
                       box(width * 0.08f, height, width * 0.08f, kGold).at(width / 2, 0, 0);
     return side.ring(4, width / 2) + panel(width, width, top).pitched(-90).up(height * 0.97f);
 }
@@ -128,13 +131,16 @@ Mesh crank(float size) {
         .scaled(size);
 }
 
-// The breech is 2.2 above the origin, with the fuse just behind it.
+// The breech is 2.2 above the origin, with the fuse just behind it. The pillar rises out of the floor, into its cap.
 Mesh cannonOnPillar() {
-    const Mesh barrel = lathe({{0, -0.1}, {0.13, -0.06}, {0.13, 0.3}, {0.11, 0.5}, {0.15, 0.6}, {0.09, 0.6}, {0, 0.5}},
-                              starry(0x3058c8, kGold).tiled(0.4)) +
-                        torus(0.11, 0.022, glow(0xffa030), 10).up(-0.1) + sphere(0.045, glow(0xfff0a0), 6).up(-0.15);
-    return cylinder(0.16, 2.45, stripes(0x3058c8, kChalk).tiled(0.5), 8).at(0, -0.5, 0.15) +
-           taper(0.16, 0.24, 0.1, kGold, 8).at(0, 1.9, 0.15) + box(0.12, 0.2, 0.16, kIron).at(0, 2, 0.2) +
+    const Mesh barrel =
+        lathe({{0, -0.1}, {0.13, -0.06}, {0.11, 0.5}, {0.15, 0.6}, {0.09, 0.6}, {0, 0.5}},
+              starry(0x3058c8, kGold).tiled(0.4), 8) +
+        lathe({{0.09, -0.122}, {0.132, -0.1}, {0.09, -0.078}, {0.09, -0.122}}, glow(0xffa030), 8) +
+        sphere(0.045, glow(0xfff0a0), 4).up(-0.15);
+    return lathe({{0.16, 0}, {0.16, 2.45}}, stripes(0x3058c8, kChalk).tiled(0.5), 8).at(0, -0.5, 0.15) +
+           lathe({{0.16, 0}, {0.24, 0.1}, {0, 0.1}}, kGold, 8).at(0, 1.9, 0.15) +
+           box(0.12, 0.2, 0.16, kIron).at(0, 2, 0.2) +
            barrel.pitched(76).up(2.2);
 }
 

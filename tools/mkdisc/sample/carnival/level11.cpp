@@ -1,5 +1,6 @@
 // The big top: a ring with a tightrope and a trampoline, a full house, and the ring master with his hoops.
 
+#include "mkdisc/sample/carnival/figures.h"
 #include "mkdisc/sample/carnival/marquee.h"
 #include "mkdisc/sample/cast/faces.h"
 
@@ -84,21 +85,22 @@ Mesh hoop(float thickness, const Paint& paint) { return torus(0.24, thickness, p
 Rig ringMasterRig() {
     const Mesh whip =
         horn(curve({{0, -0.04, 0}, {0, 0.3, 0}, {0, 0.5, 0.14}, {0, 0.36, 0.34}}, 7), 0.016, 0.005, kInk, 4);
-    Rig rig = biped({.height = 1,
-                     .girth = 1.2,
-                     .shirt = cloth(0xd82830),
-                     .trousers = 0xf4ecd8,
-                     .boots = kInk,
-                     .cape = cloth(0xa01820),
-                     .hair = 0x302430,
-                     .hat = Hat::Top,
-                     .hatPaint = 0x302840,
-                     .rightHand = whip});
+    Rig rig = coarseBiped({.height = 1,
+                           .girth = 1.2,
+                           .shirt = cloth(0xd82830),
+                           .trousers = 0xf4ecd8,
+                           .boots = kInk,
+                           .cape = cloth(0xa01820),
+                           .hair = 0x302430,
+                           .hat = Hat::Top,
+                           .hatPaint = 0x302840,
+                           .rightHand = whip},
+                          {.trunk = 8});
     const Mesh moustache =
         horn(curve({{0, 0.8, 0.16}, {0.07, 0.78, 0.16}, {0.14, 0.84, 0.14}}, 4), 0.022, 0.004, kInk, 4);
     const Vec palm = rig.joint("handL") + Vec{0, -0.08, 0.06};
     return rig.add("head", moustache.paired())
-        .add("chest", sphere(0.018, kGold, 4).at(0.045, 0.49, 0.128).row(3, {0, 0.06, 0}).paired())
+        .add("chest", sphere(0.018, kGold, 3).at(0.045, 0.49, 0.128).row(3, {0, 0.06, 0}).paired())
         .limb("thumb", "handL", palm)
         .limb("finger", "handL", palm)
         .pin("thumb", 11)
