@@ -21,10 +21,10 @@ Rig clownRig(const Paint& suit, Colour bright, Colour wig) {
                            .boots = 0xe03838,
                            .trim = bright,
                            .head = Head::Clown},
-                          {.head = 7, .features = 4, .shoulders = 3, .ears = false, .feet = false});
+                          {.trunk = 5, .head = 7, .features = 4, .shoulders = 3, .ears = false, .feet = false});
     const Mesh tufts = sphere(0.075, wig, 4).at(0.16, 0.91, -0.02).paired() + sphere(0.09, wig, 4).at(0, 0.88, -0.12);
     const Mesh cap = cone(0.095, 0.2, bright, 6).up(0.99) + sphere(0.035, wig, 3).up(1.2);
-    const Mesh shoe = egg(0.075, 0.045, 0.11, 0xe03838, 5).at(0, -0.135, 0.11);
+    const Mesh shoe = egg(0.075, 0.045, 0.11, 0xe03838, 4).at(0, -0.135, 0.11);
     // A flat ruff: its rim is too thin to see.
     const Mesh ruff = prism(star(7, 0.22, 0.14), 0.025, kGreasepaint).where([](Vec p) {
         return p.y < 0.001f || p.y > 0.024f;

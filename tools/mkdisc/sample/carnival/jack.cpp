@@ -15,14 +15,14 @@ constexpr Vec kHammerHead{-0.58, -0.85, 0};
 std::string file(std::string_view name) { return std::string(kFolder) + std::string(name) + ".dff"; }
 
 Mesh face() {
-    const Mesh eye = egg(0.095, 0.075, 0.04, kInk, 8) + sphere(0.04, glow(0xff4020), 6).at(0, 0, 0.025) +
+    const Mesh eye = egg(0.095, 0.075, 0.04, kInk, 6) + sphere(0.04, glow(0xff4020), 5).at(0, 0, 0.025) +
                      box(0.2, 0.035, 0.04, kPlum).up(0.075);
     const Mesh grin = tube(
         curve({{-0.24, -0.07, 0.24}, {-0.13, -0.16, 0.29}, {0, -0.18, 0.31}, {0.13, -0.16, 0.29}, {0.24, -0.07, 0.24}},
               9),
         0.035, kCherry, 5);
-    return sphere(0.36, kChalk, 12) + eye.rolled(18).turned(22).at(0.14, 0.08, 0.3).paired() + grin +
-           spike({0, -0.02, 0.3}, {0, -0.08, 0.62}, 0.075, kCherry) + torus(0.3, 0.055, kGold, 10).up(0.22);
+    return sphere(0.36, kChalk, 10) + eye.rolled(18).turned(22).at(0.14, 0.08, 0.3).paired() + grin +
+           spike({0, -0.02, 0.3}, {0, -0.08, 0.62}, 0.075, kCherry) + torus(0.3, 0.055, kGold, 8).up(0.22);
 }
 
 // One of the cap's two horns, in three limbs from the given bone on.
@@ -33,7 +33,7 @@ void addHorn(Rig& rig, const std::string& name, float side, int colour, int node
     std::string parent = "head";
     for (int i = 0; i < 3; ++i) {
         const std::string limb = name + std::to_string(i);
-        Mesh mesh = horn({points[i], points[i + 1]}, radii[i], radii[i + 1], colour, 8);
+        Mesh mesh = horn({points[i], points[i + 1]}, radii[i], radii[i + 1], colour, 6);
         mesh += i < 2 ? sphere(radii[i + 1], colour, 6).at(points[i + 1]) : sphere(0.075, kGold, 6).at(points[3]);
         rig.limb(limb, parent, points[i], mesh).pin(limb, node + i);
         parent = limb;
@@ -43,8 +43,8 @@ void addHorn(Rig& rig, const std::string& name, float side, int colour, int node
 Rig jackRig() {
     const Paint motley = diamonds(kPlum, kLime).tiled(0.5);
     const Mesh trunk =
-        lathe({{0, -0.05}, {0.3, -0.05}, {0.24, 0.12}, {0.38, 0.42}, {0.3, 0.64}, {0, 0.7}}, motley, 12) +
-        prism(star(10, 0.52, 0.32), 0.05, kChalk).up(0.63) + torus(0.27, 0.05, kGold, 10) +
+        lathe({{0, -0.05}, {0.3, -0.05}, {0.24, 0.12}, {0.38, 0.42}, {0.3, 0.64}, {0, 0.7}}, motley, 10) +
+        prism(star(10, 0.52, 0.32), 0.05, kChalk).up(0.63) + torus(0.27, 0.05, kGold, 8) +
         sphere(0.055, kCherry, 5).at(0, 0.24, 0.3).row(2, {0, 0.19, 0.07});
     const Mesh mallet = rod({0, 0, -0.27}, {0, 0, 0.27}, 0.19, stripes(kCherry, kGold).tiled(0.5), 10).at(kHammerHead);
     const Vec grip{-kHand.x, kHand.y, kHand.z};
@@ -99,9 +99,9 @@ std::vector<Clip> jackClips() {
 Rig springRig() {
     constexpr float kPitch = 0.16;
     Path turn;
-    for (int i = 0; i <= 9; ++i)
-        turn.emplace_back(0.24f * sine(40.0f * float(i)), kPitch * (float(i) / 9 - 1),
-                          0.24f * cosine(40.0f * float(i)));
+    for (int i = 0; i <= 8; ++i)
+        turn.emplace_back(0.24f * sine(45.0f * float(i)), kPitch * (float(i) / 8 - 1),
+                          0.24f * cosine(45.0f * float(i)));
     Rig rig;
     std::string parent = "root";
     for (int bone = 1; bone <= 14; ++bone) {

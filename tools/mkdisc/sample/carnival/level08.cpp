@@ -11,7 +11,7 @@ namespace {
 // The game changes the music at the door, 4.96 from the middle.
 constexpr float kFloor = -2, kReach = 4.96, kDoorWidth = 0.9, kDoorHeight = 1.1;
 constexpr int kPlum = 0x582c90, kTeal = 0x38a8a0;
-constexpr Lighting kGloom{0x383450, 0x302c38, 0x202028, {0.55, 0.7, 0.45}, 0, 250};
+constexpr Lighting kGloom{0x383450, 0x302c38, 0x202028, {0.55, 0.7, 0.45}, 0, 120};
 
 Mesh barbell(float size) {
     return (rod({-1, 0, 0}, {1, 0, 0}, 0.06, kSteel, 5) + sphere(0.36, kIron, 5).at(1, 0, 0).paired())

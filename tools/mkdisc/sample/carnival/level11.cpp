@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kFloor = -1.5, kReach = 7.4, kRopeHeight = 1.3, kClothHeight = 0.25;
 constexpr int kRed = 0xd03840, kCream = 0xf8ecd0, kBlue = 0x3058b8;
-constexpr Lighting kFootlights{0xa8a0a0, 0xb0a090, 0x403828, {0.55, 0.7, 0.45}, 0, 1800};
+constexpr Lighting kFootlights{0xa8a0a0, 0xb0a090, 0x403828, {0.55, 0.7, 0.45}, 0, 700};
 
 Paint audience(int seed) {
     const Colour coats[] = {0xe05050, 0x50a0e0, 0xf0c040, 0x60c070, 0xb070d0, 0xf08840};
@@ -43,7 +43,14 @@ Mesh stands() {
             const float front = 5.9f + 0.5f * float(tier), back = front + 0.5f, top = 0.3f * float(tier + 1);
             const Outline plan{
                 {-front * kSpread, front}, {front * kSpread, front}, {back * kSpread, back}, {-back * kSpread, back}};
-            const Mesh bench = prism(plan, top, tier == 0 ? starry(kBlue, kGold).tiled(0.8) : planks(0x8c4838));
+            // Only the top and front show: the rest stands on the floor, against the tier behind or the wall, or
+            // against the next side's, but at the ends by the doorway.
+            const bool end = side == 1 || side == 15;
+            const Mesh bench = prism(plan, top, tier == 0 ? starry(kBlue, kGold).tiled(0.8) : planks(0x8c4838))
+                                   .where([=](Vec p) {
+                                       return p.y > 0.001f && p.z < back - 0.001f &&
+                                              (end || std::abs(p.x) < kSpread * p.z - 0.001f);
+                                   });
             const Mesh people = panel(2 * front * kSpread, 0.3, rows[(side + tier) % 3]).turned(180);
             all += (bench + people.at(0, top + 0.15f, front + 0.2f)).turned(22.5f * float(side));
         }
@@ -113,7 +120,7 @@ Rig ringMasterRig() {
 RECIPE(level11) {
     const Mesh kingPole = cylinder(0.09, 4.7, stripes(kRed, kCream).tiled(0.5), 8).at(3.3, 0, 0);
     const Mesh props = circusDrum(0.3, 0.2, kBlue).at(1.9, 0, 3.2).paired() +
-                       sphere(0.16, stripes(kGold, kRed).tiled(0.5)).at(1.9, 0.36, 3.2).paired() +
+                       sphere(0.16, stripes(kGold, kRed).tiled(0.5), 8).at(1.9, 0.36, 3.2).paired() +
                        circusDrum(0.2, 0.1, kRed).at(0, 0, 3.3) + lamp(0xffe0a0, 1.6).at(0, 0.7, 3.8);
     const Mesh world = marquee({kReach, 2.6, 6.4, 1.2, 1.1, 0x5888e0, kCream, earth(0xc89c64).tiled(1.5)}) + stands() +
                        ring() + apparatus() + entrance() + kingPole.paired() + props;
