@@ -90,7 +90,7 @@ Mesh clownTent(float wallHeight, float peak, float lean) {
     const Mesh whole = lathe({{0.34, 0}, {0.3, wallHeight}}, canvas, 8) +
                        lathe({{0.34, wallHeight}, {0.12, mix(wallHeight, peak, 0.45)}, {0, peak}},
                              stripes(0xe04060, 0xfaf0dc).tiled(0.38), 8) +
-                       door + pennant + lathe({{0.008, 0}, {0.008, peak + 0.07f}, {0, peak + 0.07f}}, kBrass, 4);
+                       door + pennant + lathe({{0.008, 0}, {0.008, peak + 0.07f}, {0, peak + 0.07f}}, kBrass, 3);
     const Mesh bent = whole.warped([=](Vec p) { return Vec{p.x + lean * p.y * p.y, p.y * (1 - lean * p.x), p.z}; });
     return (lean == 0 ? bent : bent.rough(0.02)).up(-kTentOrigin);
 }
