@@ -26,9 +26,8 @@ Rig clownRig(const Paint& suit, Colour bright, Colour wig) {
     const Mesh cap = cone(0.095, 0.2, bright, 6).up(0.99) + sphere(0.035, wig, 3).up(1.2);
     const Mesh shoe = egg(0.075, 0.045, 0.11, 0xe03838, 4).at(0, -0.135, 0.11);
     // A flat ruff: its rim is too thin to see.
-    const Mesh ruff = prism(star(7, 0.22, 0.14), 0.025, kGreasepaint).where([](Vec p) {
-        return p.y < 0.001f || p.y > 0.024f;
-    });
+    const Mesh ruff =
+        prism(star(7, 0.22, 0.14), 0.025, kGreasepaint).where([](Vec p) { return p.y < 0.001f || p.y > 0.024f; });
     rig.add("head", tufts + cap)
         .add("chest", ruff.up(0.675) + sphere(0.03, wig, 3).at(0, 0.5, 0.15).row(2, {0, 0.09, 0}))
         .attach("shinL", shoe)

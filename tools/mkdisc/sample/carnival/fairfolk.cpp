@@ -12,8 +12,8 @@ constexpr int kFur = 0xe0a050, kMuzzle = 0xfff0d0, kCoat = 0xe03c48;
 // Of radius 1.
 Mesh bearHead() {
     const Mesh ear = egg(0.34, 0.34, 0.16, kFur, 5) + egg(0.2, 0.2, 0.1, 0xf09898, 4).at(0, 0, 0.1);
-    const Mesh eye = egg(0.2, 0.26, 0.12, 0xffffff, 5) +
-                     disk(0.11, kInk, 5).scaled(1, 1, 1.36f).pitched(90).at(-0.02, -0.02, 0.11);
+    const Mesh eye =
+        egg(0.2, 0.26, 0.12, 0xffffff, 5) + disk(0.11, kInk, 5).scaled(1, 1, 1.36f).pitched(90).at(-0.02, -0.02, 0.11);
     // Open below, where it sits in the fur.
     const Mesh shako = lathe({{0.42, 0}, {0.42, 0.6}, {0, 0.6}}, 0x3860c8, 6) +
                        lathe({{0.44, 0}, {0.44, 0.14}, {0.42, 0.14}}, kGold, 6) + sphere(0.16, kGold, 4).up(0.7);

@@ -1,6 +1,8 @@
 #include "mkdisc/sample/carnival/figures.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 using namespace kit;
 
@@ -78,7 +80,8 @@ Rig coarseBiped(const Figure& f, const Coarseness& c) {
     const float arm = 0.038f * std::sqrt(f.girth);
     const Vec shoulder = rig.joint("armL"), elbow = rig.joint("foreL"), hand = rig.joint("handL");
     const Vec cuff = hand + (elbow - hand) * 0.25f;
-    dressPair(rig, "arm", sphere(arm * 1.4f, f.shirt, c.shoulders).at(shoulder) + tube({shoulder, elbow}, arm, f.shirt, 5));
+    dressPair(rig, "arm",
+              sphere(arm * 1.4f, f.shirt, c.shoulders).at(shoulder) + tube({shoulder, elbow}, arm, f.shirt, 5));
     dressPair(rig, "fore",
               sphere(arm * 1.05f, f.shirt, 3).at(elbow) + tube({elbow, cuff}, arm, f.shirt, 5) +
                   tube({cuff, cuff + (elbow - hand) * 0.14f}, arm * 1.25f, f.trim, 5));

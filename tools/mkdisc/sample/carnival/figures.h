@@ -13,6 +13,6 @@ struct Coarseness {
     bool feet = true;   // left out where shoes of one's own cover them
 };
 
-// Takes a figure of height 1 to dress further, like kit::biped; only skins, heads of Human, Clown or None, no robe and
-// no wisp. Top hats are made here; other hats are the kit's own.
+// Takes a figure of height 1, to be dressed further and scaled as kit::biped's are. Its head is Human, Clown or None,
+// and it stands on legs without a robe. Top hats are made here; other hats are the kit's own.
 kit::Rig coarseBiped(const kit::Figure& figure, const Coarseness& coarseness = {});

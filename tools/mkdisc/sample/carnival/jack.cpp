@@ -133,15 +133,13 @@ Mesh crank(float size) {
 
 // The breech is 2.2 above the origin, with the fuse just behind it. The pillar rises out of the floor, into its cap.
 Mesh cannonOnPillar() {
-    const Mesh barrel =
-        lathe({{0, -0.1}, {0.13, -0.06}, {0.11, 0.5}, {0.15, 0.6}, {0.09, 0.6}, {0, 0.5}},
-              starry(0x3058c8, kGold).tiled(0.4), 8) +
-        lathe({{0.09, -0.122}, {0.132, -0.1}, {0.09, -0.078}, {0.09, -0.122}}, glow(0xffa030), 6) +
-        sphere(0.045, glow(0xfff0a0), 4).up(-0.15);
+    const Mesh barrel = lathe({{0, -0.1}, {0.13, -0.06}, {0.11, 0.5}, {0.15, 0.6}, {0.09, 0.6}, {0, 0.5}},
+                              starry(0x3058c8, kGold).tiled(0.4), 8) +
+                        lathe({{0.09, -0.122}, {0.132, -0.1}, {0.09, -0.078}, {0.09, -0.122}}, glow(0xffa030), 6) +
+                        sphere(0.045, glow(0xfff0a0), 4).up(-0.15);
     return lathe({{0.16, 0}, {0.16, 2.45}}, stripes(0x3058c8, kChalk).tiled(0.5), 8).at(0, -0.5, 0.15) +
            lathe({{0.16, 0}, {0.24, 0.1}, {0, 0.1}}, kGold, 8).at(0, 1.9, 0.15) +
-           box(0.12, 0.2, 0.16, kIron).at(0, 2, 0.2) +
-           barrel.pitched(76).up(2.2);
+           box(0.12, 0.2, 0.16, kIron).at(0, 2, 0.2) + barrel.pitched(76).up(2.2);
 }
 
 }  // namespace

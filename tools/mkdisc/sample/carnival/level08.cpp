@@ -54,8 +54,7 @@ Rig strongmanRig() {
                           {.trunk = 7, .features = 4});
     const Mesh moustache =
         horn(curve({{0, 0.785, 0.135}, {0.07, 0.77, 0.13}, {0.1, 0.7, 0.12}}, 4), 0.026, 0.01, 0x583018, 3);
-    const Mesh vest =
-        lathe({{0.112, 0.42}, {0.141, 0.52}, {0.141, 0.6}}, diamonds(0xe8a030, 0x583018).tiled(0.25), 7);
+    const Mesh vest = lathe({{0.112, 0.42}, {0.141, 0.52}, {0.141, 0.6}}, diamonds(0xe8a030, 0x583018).tiled(0.25), 7);
     const Mesh biceps = egg(0.085, 0.1, 0.09, 0xe0a878, 5).at(0.02, -0.06, 0);
     return rig.add("head", moustache.paired())
         .add("chest", vest.scaled(1.7, 1, 1.4))

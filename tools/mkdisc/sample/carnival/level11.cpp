@@ -46,11 +46,10 @@ Mesh stands() {
             // Only the top and front show: the rest stands on the floor, against the tier behind or the wall, or
             // against the next side's, but at the ends by the doorway.
             const bool end = side == 1 || side == 15;
-            const Mesh bench = prism(plan, top, tier == 0 ? starry(kBlue, kGold).tiled(0.8) : planks(0x8c4838))
-                                   .where([=](Vec p) {
-                                       return p.y > 0.001f && p.z < back - 0.001f &&
-                                              (end || std::abs(p.x) < kSpread * p.z - 0.001f);
-                                   });
+            const Mesh bench =
+                prism(plan, top, tier == 0 ? starry(kBlue, kGold).tiled(0.8) : planks(0x8c4838)).where([=](Vec p) {
+                    return p.y > 0.001f && p.z < back - 0.001f && (end || std::abs(p.x) < kSpread * p.z - 0.001f);
+                });
             const Mesh people = panel(2 * front * kSpread, 0.3, rows[(side + tier) % 3]).turned(180);
             all += (bench + people.at(0, top + 0.15f, front + 0.2f)).turned(22.5f * float(side));
         }
