@@ -139,7 +139,7 @@ Mesh cannonOnPillar() {
                         sphere(0.045, glow(0xfff0a0), 4).up(-0.15);
     return lathe({{0.16, 0}, {0.16, 2.45}}, stripes(0x3058c8, kChalk).tiled(0.5), 8).at(0, -0.5, 0.15) +
            lathe({{0.16, 0}, {0.24, 0.1}, {0, 0.1}}, kGold, 8).at(0, 1.9, 0.15) +
-           box(0.12, 0.2, 0.16, kIron).at(0, 2, 0.2) + barrel.pitched(76).up(2.2);
+           box(0.12, 0.2, 0.16, kIron).where([](Vec p) { return p.y > 0; }).at(0, 2, 0.2) + barrel.pitched(76).up(2.2);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ Mesh stands() {
 Mesh ring() {
     const Mesh kerb = lathe({{2.75, 0}, {2.75, 0.12}, {2.55, 0.12}, {2.55, 0}}, stripes(kRed, kCream).tiled(1.6), 24);
     return kerb.faceted() + disk(2.56, earth(0xe8c888), 24).divided(1.2).up(0.004) +
-           prism(star(8, 2.1, 1.2), 0.008, cloth(kBlue).tiled(0.8)) + lamp(0xfff0d0, 4.5).up(2);
+           rug(star(8, 2.1, 1.2), 0.008, cloth(kBlue).tiled(0.8)) + lamp(0xfff0d0, 4.5).up(2);
 }
 
 Mesh apparatus() {

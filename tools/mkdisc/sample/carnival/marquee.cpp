@@ -43,13 +43,20 @@ Mesh marquee(const Marquee& tent) {
         gore(tent, half, cloth(tent.dark).tiled(1.5)) + gore(tent, half, cloth(tent.light).tiled(1.5)).mirrored();
     const Mesh scallop = face({{0.5, 0, 0}, {0.32, -0.2, 0}, {0, -0.28, 0}, {-0.32, -0.2, 0}, {-0.5, 0, 0}}, kGold);
     const Mesh valance = scallop.scaled(half * 2 / 3, 1, 1).row(3, {half * 2 / 3, 0, 0});
-    // From the floor to the roof, so without ends.
-    const Mesh post = lathe({{0.06, 0}, {0.06, tent.wallHeight}}, wood(0xc89050), 4).at(half, 0, tent.reach - 0.04f);
-    inside += (roofing + valance.at(-half * 2 / 3, tent.wallHeight, tent.reach - 0.05f) + post).ring(kSides);
+    // From the floor to the roof, so without ends, and without the side against the wall.
+    const Mesh post =
+        lathe({{0.06, 0}, {0.06, tent.wallHeight}}, wood(0xc89050), 4).where([](Vec p) { return p.z < 0.03f; });
+    inside += (roofing + valance.at(-half * 2 / 3, tent.wallHeight, tent.reach - 0.05f) +
+               post.at(half, 0, tent.reach - 0.04f))
+                  .ring(kSides);
 
-    const Path string = sag({0, tent.wallHeight - 0.1f, tent.reach - 0.2f}, {0, tent.peak - 0.9f, 0.5}, 0.75, 7);
+    const Path string = sag({0, tent.wallHeight - 0.1f, tent.reach - 0.2f}, {0, tent.peak - 0.9f, 0.5}, 0.75, 6);
     const Mesh bulbs = crystal(0.045, 0.1, glow(0xfff0b0), 3).atEach(string) + lamp(0xb09060, 4.2).at(string[2]);
     return inside + bulbs.ring(kSides / 2).turned(kSideAngle);
+}
+
+Mesh rug(const Outline& plan, float height, const Paint& paint) {
+    return prism(plan, height, paint).where([=](Vec p) { return p.y > height * 0.99f; });
 }
 
 Mesh circusDrum(float radius, float height, Colour colour) {
