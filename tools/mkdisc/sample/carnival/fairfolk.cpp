@@ -25,7 +25,7 @@ Mesh bearHead() {
 Rig mascotRig() {
     constexpr float kHeadRadius = 0.22;
     constexpr Vec kHeadCentre{0, 0.88, 0.01};
-    const Mesh chin = egg(0.36, 0.16, 0.3, kMuzzle, 5) + egg(0.27, 0.1, 0.24, 0xb83850, 4).at(0, 0.08, 0.04);
+    const Mesh chin = egg(0.36, 0.16, 0.3, kMuzzle, 6) + egg(0.27, 0.1, 0.24, 0xb83850, 6).at(0, 0.08, 0.04);
     const Mesh bowTie = spike({0.11, 0.03, 0}, {}, 0.045, kGold, 4).paired();
     Rig rig = coarseBiped({.height = 1,
                            .girth = 1.55,
