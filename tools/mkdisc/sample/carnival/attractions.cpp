@@ -48,7 +48,8 @@ Mesh cannonStand() {
 Mesh cannonGun() {
     const Mesh barrel = lathe({{0, -0.27}, {0.07, -0.23}, {0.09, -0.12}, {0.07, 0.46}, {0.05, 0.5}, {0, 0.4}},
                               starry(kRed).tiled(0.3)) +
-                        cylinder(0.095, 0.03, kGold).up(-0.08) + torus(0.07, 0.016, kGold, 10).up(0.48);
+                        lathe({{0.095, 0}, {0.095, 0.03}}, kGold).up(-0.08) +
+                        lathe({{0.07, 0.464}, {0.086, 0.48}, {0.07, 0.496}, {0.054, 0.48}, {0.07, 0.464}}, kGold);
     return barrel.pitched(90).up(0.03) + cone(0.008, 0.05, kGold, 4).at(0, 0.11, 0.48);
 }
 

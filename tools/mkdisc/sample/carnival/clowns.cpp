@@ -1,6 +1,6 @@
 // The fairground's clowns and their tents, and the big top's acrobats, who share the clowns' skeleton.
 
-#include "mkdisc/kit.h"
+#include "mkdisc/sample/carnival/figures.h"
 
 using namespace kit;
 
@@ -12,21 +12,24 @@ constexpr float kHeight = 0.32;
 constexpr float kTentOrigin = 0.2;  // above its foot
 
 Rig clownRig(const Paint& suit, Colour bright, Colour wig) {
-    Rig rig = biped({.height = 1,
-                     .girth = 1.35,
-                     .headSize = 1.1,
-                     .skin = kGreasepaint,
-                     .shirt = suit,
-                     .trousers = suit,
-                     .boots = 0xe03838,
-                     .trim = bright,
-                     .head = Head::Clown});
-    const Mesh tufts = sphere(0.075, wig, 6).at(0.16, 0.91, -0.02).paired() + sphere(0.09, wig, 6).at(0, 0.88, -0.12);
-    const Mesh cap = cone(0.095, 0.2, bright, 8).up(0.99) + sphere(0.035, wig, 5).up(1.2);
-    const Mesh shoe = egg(0.075, 0.045, 0.11, 0xe03838, 6).at(0, -0.135, 0.11);
+    Rig rig = coarseBiped({.height = 1,
+                           .girth = 1.35,
+                           .headSize = 1.1,
+                           .skin = kGreasepaint,
+                           .shirt = suit,
+                           .trousers = suit,
+                           .boots = 0xe03838,
+                           .trim = bright,
+                           .head = Head::Clown},
+                          {.trunk = 5, .head = 7, .features = 4, .shoulders = 3, .ears = false, .feet = false});
+    const Mesh tufts = sphere(0.075, wig, 4).at(0.16, 0.91, -0.02).paired() + sphere(0.09, wig, 4).at(0, 0.88, -0.12);
+    const Mesh cap = cone(0.095, 0.2, bright, 6).up(0.99) + sphere(0.035, wig, 3).up(1.2);
+    const Mesh shoe = egg(0.075, 0.045, 0.11, 0xe03838, 4).at(0, -0.135, 0.11);
+    // A flat ruff: its rim is too thin to see.
+    const Mesh ruff =
+        prism(star(7, 0.22, 0.14), 0.025, kGreasepaint).where([](Vec p) { return p.y < 0.001f || p.y > 0.024f; });
     rig.add("head", tufts + cap)
-        .add("chest", prism(star(9, 0.22, 0.14), 0.025, kGreasepaint).up(0.675) +
-                          sphere(0.03, wig, 5).at(0, 0.5, 0.15).row(2, {0, 0.09, 0}))
+        .add("chest", ruff.up(0.675) + sphere(0.03, wig, 3).at(0, 0.5, 0.15).row(2, {0, 0.09, 0}))
         .attach("shinL", shoe)
         .attach("shinR", shoe)
         .limb("pompom", "head", {0, 1.2, 0})
@@ -77,17 +80,16 @@ std::vector<Clip> acrobatClips() {
         {"clwndrop", hold("arm", {0, 0, 150}) + swing("leg", {20, 0, 0}, 2), 0.8}};
 }
 
-// Each beating leaves it lower and more crooked.
+// Each beating leaves it lower and more crooked. It stands on the ground, so it has no floor.
 Mesh clownTent(float wallHeight, float peak, float lean) {
     const Paint canvas = stripes(0x8040c0, 0xffd860).tiled(0.38);
-    const Mesh door = cutout({{-0.13, 0}, {0.13, 0}, {0, wallHeight}}, 0.06, kInk).at(0, 0, 0.31);
-    const Mesh pennant = cutout({{0, 0}, {0.11, 0.035}, {0, 0.07}}, 0.006, 0x50e0a0).up(peak - 0.01);
-    const Mesh whole =
-        taper(0.34, 0.3, wallHeight, canvas, 10).turned(18) +
-        lathe({{0.34, wallHeight - 0.03}, {0.34, wallHeight}, {0.12, mix(wallHeight, peak, 0.45)}, {0, peak}},
-              stripes(0xe04060, 0xfaf0dc).tiled(0.38), 10)
-            .turned(18) +
-        door + pennant + cylinder(0.008, peak + 0.07, kBrass, 4);
+    // Before the wall's flat front, which leans in.
+    const Mesh door = face({{0.13, 0, 0.34}, {0, wallHeight, 0.3}, {-0.13, 0, 0.34}}, kInk);
+    const Mesh pennant = face({{0, 0, 0}, {0.11, 0.035, 0}, {0, 0.07, 0}}, 0x50e0a0).twoSided().up(peak - 0.01);
+    const Mesh whole = lathe({{0.34, 0}, {0.3, wallHeight}}, canvas, 8) +
+                       lathe({{0.34, wallHeight}, {0.12, mix(wallHeight, peak, 0.45)}, {0, peak}},
+                             stripes(0xe04060, 0xfaf0dc).tiled(0.38), 8) +
+                       door + pennant + lathe({{0.008, 0}, {0.008, peak + 0.07f}, {0, peak + 0.07f}}, kBrass, 3);
     const Mesh bent = whole.warped([=](Vec p) { return Vec{p.x + lean * p.y * p.y, p.y * (1 - lean * p.x), p.z}; });
     return (lean == 0 ? bent : bent.rough(0.02)).up(-kTentOrigin);
 }

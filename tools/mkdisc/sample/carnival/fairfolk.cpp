@@ -1,5 +1,6 @@
 // The carnival's mascot, a bear in a bandsman's coat, and the clown who flies a biplane.
 
+#include "mkdisc/sample/carnival/figures.h"
 #include "mkdisc/sample/cast/faces.h"
 
 using namespace kit;
@@ -10,13 +11,15 @@ constexpr int kFur = 0xe0a050, kMuzzle = 0xfff0d0, kCoat = 0xe03c48;
 
 // Of radius 1.
 Mesh bearHead() {
-    const Mesh ear = egg(0.34, 0.34, 0.16, kFur, 7) + egg(0.2, 0.2, 0.1, 0xf09898, 6).at(0, 0, 0.1);
-    const Mesh eye = egg(0.2, 0.26, 0.12, 0xffffff, 6) + egg(0.11, 0.15, 0.08, kInk, 6).at(-0.02, -0.02, 0.08);
-    const Mesh shako =
-        cylinder(0.42, 0.6, 0x3860c8, 8) + cylinder(0.44, 0.14, kGold, 8) + sphere(0.16, kGold, 5).up(0.7);
-    return egg(1.05, 0.95, 0.95, kFur) + ear.at(0.78, 0.76, 0).paired() + eye.turned(18).at(0.36, 0.26, 0.8).paired() +
-           egg(0.5, 0.32, 0.4, kMuzzle, 8).at(0, -0.22, 0.76) + egg(0.18, 0.13, 0.12, kInk, 6).at(0, -0.06, 1.12) +
-           shako.up(0.84).rolled(-10);
+    const Mesh ear = egg(0.34, 0.34, 0.16, kFur, 5) + egg(0.2, 0.2, 0.1, 0xf09898, 4).at(0, 0, 0.1);
+    const Mesh eye =
+        egg(0.2, 0.26, 0.12, 0xffffff, 5) + disk(0.11, kInk, 5).scaled(1, 1, 1.36f).pitched(90).at(-0.02, -0.02, 0.11);
+    // Open below, where it sits in the fur.
+    const Mesh shako = lathe({{0.42, 0}, {0.42, 0.6}, {0, 0.6}}, 0x3860c8, 6) +
+                       lathe({{0.44, 0}, {0.44, 0.14}, {0.42, 0.14}}, kGold, 6) + sphere(0.16, kGold, 4).up(0.7);
+    return egg(1.05, 0.95, 0.95, kFur, 8) + ear.at(0.78, 0.76, 0).paired() +
+           eye.turned(18).at(0.36, 0.26, 0.8).paired() + egg(0.5, 0.32, 0.4, kMuzzle, 6).at(0, -0.22, 0.76) +
+           egg(0.18, 0.13, 0.12, kInk, 4).at(0, -0.06, 1.12) + shako.up(0.84).rolled(-10);
 }
 
 Rig mascotRig() {
@@ -24,16 +27,17 @@ Rig mascotRig() {
     constexpr Vec kHeadCentre{0, 0.88, 0.01};
     const Mesh chin = egg(0.36, 0.16, 0.3, kMuzzle, 6) + egg(0.27, 0.1, 0.24, 0xb83850, 6).at(0, 0.08, 0.04);
     const Mesh bowTie = spike({0.11, 0.03, 0}, {}, 0.045, kGold, 4).paired();
-    Rig rig = biped({.height = 1,
-                     .girth = 1.55,
-                     .skin = kFur,
-                     .shirt = kCoat,
-                     .trousers = stripes(0x3860c8, 0xfaf0dc).tiled(0.12),
-                     .boots = kFur,
-                     .head = Head::None});
+    Rig rig = coarseBiped({.height = 1,
+                           .girth = 1.55,
+                           .skin = kFur,
+                           .shirt = kCoat,
+                           .trousers = stripes(0x3860c8, 0xfaf0dc).tiled(0.12),
+                           .boots = kFur,
+                           .head = Head::None},
+                          {.trunk = 8});
     rig.add("head", bearHead().scaled(kHeadRadius).at(kHeadCentre))
         .add("jaw", chin.at(0, -0.6, 0.7).scaled(kHeadRadius).at(kHeadCentre))
-        .add("chest", bowTie.at(0, 0.63, 0.17) + sphere(0.02, kGold, 4).row(2, {0, 0.06, 0.012}).at(0, 0.49, 0.16))
+        .add("chest", bowTie.at(0, 0.63, 0.17) + sphere(0.02, kGold, 3).row(2, {0, 0.06, 0.012}).at(0, 0.49, 0.16))
         .pin("handL", 15)
         .pin("handR", 20);
     return rig.scale(0.3).move({0, -0.15, 0});

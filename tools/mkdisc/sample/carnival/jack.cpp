@@ -15,14 +15,14 @@ constexpr Vec kHammerHead{-0.58, -0.85, 0};
 std::string file(std::string_view name) { return std::string(kFolder) + std::string(name) + ".dff"; }
 
 Mesh face() {
-    const Mesh eye = egg(0.095, 0.075, 0.04, kInk, 8) + sphere(0.04, glow(0xff4020), 6).at(0, 0, 0.025) +
+    const Mesh eye = egg(0.095, 0.075, 0.04, kInk, 6) + sphere(0.04, glow(0xff4020), 5).at(0, 0, 0.025) +
                      box(0.2, 0.035, 0.04, kPlum).up(0.075);
     const Mesh grin = tube(
         curve({{-0.24, -0.07, 0.24}, {-0.13, -0.16, 0.29}, {0, -0.18, 0.31}, {0.13, -0.16, 0.29}, {0.24, -0.07, 0.24}},
               9),
         0.035, kCherry, 5);
-    return sphere(0.36, kChalk, 12) + eye.rolled(18).turned(22).at(0.14, 0.08, 0.3).paired() + grin +
-           spike({0, -0.02, 0.3}, {0, -0.08, 0.62}, 0.075, kCherry) + torus(0.3, 0.055, kGold, 10).up(0.22);
+    return sphere(0.36, kChalk, 10) + eye.rolled(18).turned(22).at(0.14, 0.08, 0.3).paired() + grin +
+           spike({0, -0.02, 0.3}, {0, -0.08, 0.62}, 0.075, kCherry) + torus(0.3, 0.055, kGold, 8).up(0.22);
 }
 
 // One of the cap's two horns, in three limbs from the given bone on.
@@ -33,7 +33,7 @@ void addHorn(Rig& rig, const std::string& name, float side, int colour, int node
     std::string parent = "head";
     for (int i = 0; i < 3; ++i) {
         const std::string limb = name + std::to_string(i);
-        Mesh mesh = horn({points[i], points[i + 1]}, radii[i], radii[i + 1], colour, 8);
+        Mesh mesh = horn({points[i], points[i + 1]}, radii[i], radii[i + 1], colour, 6);
         mesh += i < 2 ? sphere(radii[i + 1], colour, 6).at(points[i + 1]) : sphere(0.075, kGold, 6).at(points[3]);
         rig.limb(limb, parent, points[i], mesh).pin(limb, node + i);
         parent = limb;
@@ -43,8 +43,8 @@ void addHorn(Rig& rig, const std::string& name, float side, int colour, int node
 Rig jackRig() {
     const Paint motley = diamonds(kPlum, kLime).tiled(0.5);
     const Mesh trunk =
-        lathe({{0, -0.05}, {0.3, -0.05}, {0.24, 0.12}, {0.38, 0.42}, {0.3, 0.64}, {0, 0.7}}, motley, 12) +
-        prism(star(10, 0.52, 0.32), 0.05, kChalk).up(0.63) + torus(0.27, 0.05, kGold, 10) +
+        lathe({{0, -0.05}, {0.3, -0.05}, {0.24, 0.12}, {0.38, 0.42}, {0.3, 0.64}, {0, 0.7}}, motley, 10) +
+        prism(star(10, 0.52, 0.32), 0.05, kChalk).up(0.63) + torus(0.27, 0.05, kGold, 8) +
         sphere(0.055, kCherry, 5).at(0, 0.24, 0.3).row(2, {0, 0.19, 0.07});
     const Mesh mallet = rod({0, 0, -0.27}, {0, 0, 0.27}, 0.19, stripes(kCherry, kGold).tiled(0.5), 10).at(kHammerHead);
     const Vec grip{-kHand.x, kHand.y, kHand.z};
@@ -99,9 +99,9 @@ std::vector<Clip> jackClips() {
 Rig springRig() {
     constexpr float kPitch = 0.16;
     Path turn;
-    for (int i = 0; i <= 9; ++i)
-        turn.emplace_back(0.24f * sine(40.0f * float(i)), kPitch * (float(i) / 9 - 1),
-                          0.24f * cosine(40.0f * float(i)));
+    for (int i = 0; i <= 8; ++i)
+        turn.emplace_back(0.24f * sine(45.0f * float(i)), kPitch * (float(i) / 8 - 1),
+                          0.24f * cosine(45.0f * float(i)));
     Rig rig;
     std::string parent = "root";
     for (int bone = 1; bone <= 14; ++bone) {
@@ -115,8 +115,11 @@ Rig springRig() {
 
 // A painted cube on y = 0, with a star on each side and gilt edges.
 Mesh toyBox(float width, float height, const Paint& top) {
+    const float relief = width * 0.03f;  // the star's, whose back is against the side
     const Mesh side = panel(width, height, diamonds(kCherry, kGold).tiled(width / 2)).up(height / 2) +
-                      cutout(star(5, height * 0.34f, height * 0.15f), width * 0.03f, kLime).up(height / 2) +
+                      cutout(star(5, height * 0.34f, height * 0.15f), relief, kLime)
+                          .where([=](Vec p) { return p.z > -relief / 2 + 1e-5f; })
+                          .up(height / 2) +
                       box(width * 0.08f, height, width * 0.08f, kGold).at(width / 2, 0, 0);
     return side.ring(4, width / 2) + panel(width, width, top).pitched(-90).up(height * 0.97f);
 }
@@ -128,14 +131,15 @@ Mesh crank(float size) {
         .scaled(size);
 }
 
-// The breech is 2.2 above the origin, with the fuse just behind it.
+// The breech is 2.2 above the origin, with the fuse just behind it. The pillar rises out of the floor, into its cap.
 Mesh cannonOnPillar() {
-    const Mesh barrel = lathe({{0, -0.1}, {0.13, -0.06}, {0.13, 0.3}, {0.11, 0.5}, {0.15, 0.6}, {0.09, 0.6}, {0, 0.5}},
-                              starry(0x3058c8, kGold).tiled(0.4)) +
-                        torus(0.11, 0.022, glow(0xffa030), 10).up(-0.1) + sphere(0.045, glow(0xfff0a0), 6).up(-0.15);
-    return cylinder(0.16, 2.45, stripes(0x3058c8, kChalk).tiled(0.5), 8).at(0, -0.5, 0.15) +
-           taper(0.16, 0.24, 0.1, kGold, 8).at(0, 1.9, 0.15) + box(0.12, 0.2, 0.16, kIron).at(0, 2, 0.2) +
-           barrel.pitched(76).up(2.2);
+    const Mesh barrel = lathe({{0, -0.1}, {0.13, -0.06}, {0.11, 0.5}, {0.15, 0.6}, {0.09, 0.6}, {0, 0.5}},
+                              starry(0x3058c8, kGold).tiled(0.4), 8) +
+                        lathe({{0.09, -0.122}, {0.132, -0.1}, {0.09, -0.078}, {0.09, -0.122}}, glow(0xffa030), 6) +
+                        sphere(0.045, glow(0xfff0a0), 4).up(-0.15);
+    return lathe({{0.16, 0}, {0.16, 2.45}}, stripes(0x3058c8, kChalk).tiled(0.5), 8).at(0, -0.5, 0.15) +
+           lathe({{0.16, 0}, {0.24, 0.1}, {0, 0.1}}, kGold, 8).at(0, 1.9, 0.15) +
+           box(0.12, 0.2, 0.16, kIron).where([](Vec p) { return p.y > 0; }).at(0, 2, 0.2) + barrel.pitched(76).up(2.2);
 }
 
 }  // namespace

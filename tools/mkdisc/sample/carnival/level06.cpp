@@ -13,7 +13,7 @@ constexpr Vec kPlaza{0, 0, 1.5}, kWheel{5.2, 0, -3.2}, kTunnel{4.4, 0, 5.6}, kRo
 constexpr Vec kPlaneRide{-4.4, 0, 5.4};
 constexpr float kTunnelYaw = -50;
 
-constexpr Lighting kFairNight{0x8078a8, 0x685468, 0x505078, {-0.35, 0.75, 0.55}, 0.5f, 1300};
+constexpr Lighting kFairNight{0x8078a8, 0x685468, 0x505078, {-0.35, 0.75, 0.55}, 0.5f, 800};
 
 Mesh ground() {
     const Paint sawdust = earth(0xd0a870);

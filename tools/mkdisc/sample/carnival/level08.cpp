@@ -1,5 +1,6 @@
 // The jack-in-the-box's tent, and the strongman's booth outside its door.
 
+#include "mkdisc/sample/carnival/figures.h"
 #include "mkdisc/sample/carnival/marquee.h"
 #include "mkdisc/sample/cast/faces.h"
 
@@ -10,10 +11,10 @@ namespace {
 // The game changes the music at the door, 4.96 from the middle.
 constexpr float kFloor = -2, kReach = 4.96, kDoorWidth = 0.9, kDoorHeight = 1.1;
 constexpr int kPlum = 0x582c90, kTeal = 0x38a8a0;
-constexpr Lighting kGloom{0x383450, 0x302c38, 0x202028, {0.55, 0.7, 0.45}, 0, 1800};
+constexpr Lighting kGloom{0x383450, 0x302c38, 0x202028, {0.55, 0.7, 0.45}, 0, 120};
 
 Mesh barbell(float size) {
-    return (rod({-1, 0, 0}, {1, 0, 0}, 0.06, kSteel, 5) + sphere(0.36, kIron, 8).at(1, 0, 0).paired())
+    return (rod({-1, 0, 0}, {1, 0, 0}, 0.06, kSteel, 5) + sphere(0.36, kIron, 6).at(1, 0, 0).paired())
         .up(0.36)
         .scaled(size);
 }
@@ -34,24 +35,27 @@ Mesh booth() {
 }
 
 Mesh arena() {
-    const Mesh socket = torus(0.26, 0.05, kGold, 8).at(0, 0, 2.95) + lamp(0x60a0ff, 1.6).at(0, 0.5, 2.95);
+    // A ring half sunk in the floor, whose outer foot marks the bottom of the world's box.
+    const Mesh socket = lathe({{0.335, -0.0433}, {0.26, 0.05}, {0.21, 0}}, kGold, 8).at(0, 0, 2.95) +
+                        lamp(0x60a0ff, 1.6).at(0, 0.5, 2.95);
     return marquee({kReach, 3.4, 7, kDoorWidth, kDoorHeight, kPlum, kTeal, checks(0x8878a0, 0x382c58).tiled(2)}) +
-           prism(star(8, 2.4, 1.5), 0.006, cloth(0xc83858).tiled(0.8)).turned(22.5) + socket.ring(4).turned(45) +
+           rug(star(8, 2.4, 1.5), 0.006, cloth(0xc83858).tiled(0.8)).turned(22.5) + socket.ring(4).turned(45) +
            lamp(0xd0b080, 4).up(2);
 }
 
 Rig strongmanRig() {
-    Rig rig = biped({.height = 1,
-                     .girth = 1.7,
-                     .headSize = 0.85,
-                     .skin = 0xe0a878,
-                     .shirt = 0xe0a878,
-                     .trousers = diamonds(0xe8a030, 0x583018).tiled(0.25),
-                     .trim = kLeather});
+    Rig rig = coarseBiped({.height = 1,
+                           .girth = 1.7,
+                           .headSize = 0.85,
+                           .skin = 0xe0a878,
+                           .shirt = 0xe0a878,
+                           .trousers = diamonds(0xe8a030, 0x583018).tiled(0.25),
+                           .trim = kLeather},
+                          {.trunk = 7, .features = 4, .shoulders = 6});
     const Mesh moustache =
-        horn(curve({{0, 0.785, 0.135}, {0.07, 0.77, 0.13}, {0.1, 0.7, 0.12}}, 4), 0.026, 0.01, 0x583018, 4);
-    const Mesh vest = lathe({{0.112, 0.42}, {0.141, 0.52}, {0.141, 0.6}}, diamonds(0xe8a030, 0x583018).tiled(0.25));
-    const Mesh biceps = egg(0.085, 0.1, 0.09, 0xe0a878, 7).at(0.02, -0.06, 0);
+        horn(curve({{0, 0.785, 0.135}, {0.07, 0.77, 0.13}, {0.1, 0.7, 0.12}}, 4), 0.026, 0.01, 0x583018, 3);
+    const Mesh vest = lathe({{0.112, 0.42}, {0.141, 0.52}, {0.141, 0.6}}, diamonds(0xe8a030, 0x583018).tiled(0.25), 7);
+    const Mesh biceps = egg(0.085, 0.1, 0.09, 0xe0a878, 6).at(0.02, -0.06, 0);
     return rig.add("head", moustache.paired())
         .add("chest", vest.scaled(1.7, 1, 1.4))
         .attach("armL", biceps)

@@ -1,5 +1,6 @@
 // The big top: a ring with a tightrope and a trampoline, a full house, and the ring master with his hoops.
 
+#include "mkdisc/sample/carnival/figures.h"
 #include "mkdisc/sample/carnival/marquee.h"
 #include "mkdisc/sample/cast/faces.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 constexpr float kFloor = -1.5, kReach = 7.4, kRopeHeight = 1.3, kClothHeight = 0.25;
 constexpr int kRed = 0xd03840, kCream = 0xf8ecd0, kBlue = 0x3058b8;
-constexpr Lighting kFootlights{0xa8a0a0, 0xb0a090, 0x403828, {0.55, 0.7, 0.45}, 0, 1800};
+constexpr Lighting kFootlights{0xa8a0a0, 0xb0a090, 0x403828, {0.55, 0.7, 0.45}, 0, 700};
 
 Paint audience(int seed) {
     const Colour coats[] = {0xe05050, 0x50a0e0, 0xf0c040, 0x60c070, 0xb070d0, 0xf08840};
@@ -42,7 +43,13 @@ Mesh stands() {
             const float front = 5.9f + 0.5f * float(tier), back = front + 0.5f, top = 0.3f * float(tier + 1);
             const Outline plan{
                 {-front * kSpread, front}, {front * kSpread, front}, {back * kSpread, back}, {-back * kSpread, back}};
-            const Mesh bench = prism(plan, top, tier == 0 ? starry(kBlue, kGold).tiled(0.8) : planks(0x8c4838));
+            // Only the top and front show: the rest stands on the floor, against the tier behind or the wall, or
+            // against the next side's, but at the ends by the doorway.
+            const bool end = side == 1 || side == 15;
+            const Mesh bench =
+                prism(plan, top, tier == 0 ? starry(kBlue, kGold).tiled(0.8) : planks(0x8c4838)).where([=](Vec p) {
+                    return p.y > 0.001f && p.z < back - 0.001f && (end || std::abs(p.x) < kSpread * p.z - 0.001f);
+                });
             const Mesh people = panel(2 * front * kSpread, 0.3, rows[(side + tier) % 3]).turned(180);
             all += (bench + people.at(0, top + 0.15f, front + 0.2f)).turned(22.5f * float(side));
         }
@@ -53,7 +60,7 @@ Mesh stands() {
 Mesh ring() {
     const Mesh kerb = lathe({{2.75, 0}, {2.75, 0.12}, {2.55, 0.12}, {2.55, 0}}, stripes(kRed, kCream).tiled(1.6), 24);
     return kerb.faceted() + disk(2.56, earth(0xe8c888), 24).divided(1.2).up(0.004) +
-           prism(star(8, 2.1, 1.2), 0.008, cloth(kBlue).tiled(0.8)) + lamp(0xfff0d0, 4.5).up(2);
+           rug(star(8, 2.1, 1.2), 0.008, cloth(kBlue).tiled(0.8)) + lamp(0xfff0d0, 4.5).up(2);
 }
 
 Mesh apparatus() {
@@ -84,21 +91,22 @@ Mesh hoop(float thickness, const Paint& paint) { return torus(0.24, thickness, p
 Rig ringMasterRig() {
     const Mesh whip =
         horn(curve({{0, -0.04, 0}, {0, 0.3, 0}, {0, 0.5, 0.14}, {0, 0.36, 0.34}}, 7), 0.016, 0.005, kInk, 4);
-    Rig rig = biped({.height = 1,
-                     .girth = 1.2,
-                     .shirt = cloth(0xd82830),
-                     .trousers = 0xf4ecd8,
-                     .boots = kInk,
-                     .cape = cloth(0xa01820),
-                     .hair = 0x302430,
-                     .hat = Hat::Top,
-                     .hatPaint = 0x302840,
-                     .rightHand = whip});
+    Rig rig = coarseBiped({.height = 1,
+                           .girth = 1.2,
+                           .shirt = cloth(0xd82830),
+                           .trousers = 0xf4ecd8,
+                           .boots = kInk,
+                           .cape = cloth(0xa01820),
+                           .hair = 0x302430,
+                           .hat = Hat::Top,
+                           .hatPaint = 0x302840,
+                           .rightHand = whip},
+                          {.trunk = 8});
     const Mesh moustache =
         horn(curve({{0, 0.8, 0.16}, {0.07, 0.78, 0.16}, {0.14, 0.84, 0.14}}, 4), 0.022, 0.004, kInk, 4);
     const Vec palm = rig.joint("handL") + Vec{0, -0.08, 0.06};
     return rig.add("head", moustache.paired())
-        .add("chest", sphere(0.018, kGold, 4).at(0.045, 0.49, 0.128).row(3, {0, 0.06, 0}).paired())
+        .add("chest", sphere(0.018, kGold, 3).at(0.045, 0.49, 0.128).row(3, {0, 0.06, 0}).paired())
         .limb("thumb", "handL", palm)
         .limb("finger", "handL", palm)
         .pin("thumb", 11)
@@ -111,7 +119,7 @@ Rig ringMasterRig() {
 RECIPE(level11) {
     const Mesh kingPole = cylinder(0.09, 4.7, stripes(kRed, kCream).tiled(0.5), 8).at(3.3, 0, 0);
     const Mesh props = circusDrum(0.3, 0.2, kBlue).at(1.9, 0, 3.2).paired() +
-                       sphere(0.16, stripes(kGold, kRed).tiled(0.5)).at(1.9, 0.36, 3.2).paired() +
+                       sphere(0.16, stripes(kGold, kRed).tiled(0.5), 8).at(1.9, 0.36, 3.2).paired() +
                        circusDrum(0.2, 0.1, kRed).at(0, 0, 3.3) + lamp(0xffe0a0, 1.6).at(0, 0.7, 3.8);
     const Mesh world = marquee({kReach, 2.6, 6.4, 1.2, 1.1, 0x5888e0, kCream, earth(0xc89c64).tiled(1.5)}) + stands() +
                        ring() + apparatus() + entrance() + kingPole.paired() + props;

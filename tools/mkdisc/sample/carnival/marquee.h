@@ -17,5 +17,8 @@ struct Marquee {
 // Floor, walls and roof, with a valance and strings of bulbs. It stands on y = 0.
 kit::Mesh marquee(const Marquee& tent);
 
+// A rug lying on the floor, so thin that only its top is made.
+kit::Mesh rug(const kit::Outline& plan, float height, const kit::Paint& paint);
+
 // A performer's stand.
 kit::Mesh circusDrum(float radius, float height, kit::Colour colour);

@@ -14,9 +14,11 @@ Mesh spout() {
 
 // Centred, so that its bounding sphere is no larger than it has to be.
 Mesh bottle() {
-    const Outline glass{{0, 0}, {0.024, 0}, {0.026, 0.075}, {0.009, 0.105}, {0.009, 0.135}, {0.012, 0.14}, {0, 0.14}};
-    const Mesh label = cylinder(0.027, 0.035, stripes(0xd83c3c, 0xfaf0dc), 8).up(0.025);
-    return (lathe(glass, 0x48b878, 8) + label + cylinder(0.007, 0.01, 0xc89860, 6).up(0.14)).up(-0.075);
+    const Outline glass{{0, 0}, {0.024, 0}, {0.026, 0.075}, {0.009, 0.105}, {0.009, 0.14}, {0, 0.14}};
+    // A band round the glass, and a cork that stands on its mouth.
+    const Mesh label = lathe({{0.027, 0}, {0.027, 0.035}}, stripes(0xd83c3c, 0xfaf0dc), 6).up(0.025);
+    const Mesh cork = lathe({{0.007, 0}, {0.007, 0.01}, {0, 0.01}}, 0xc89860, 5).up(0.14);
+    return (lathe(glass, 0x48b878, 6) + label + cork).up(-0.075);
 }
 
 // The panel that closes towards +x. Half of a green eye looks out of that edge, on both faces.
