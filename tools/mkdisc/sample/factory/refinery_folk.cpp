@@ -2,8 +2,10 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
+#include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
+using factory::hoop;
 
 namespace {
 
@@ -81,7 +83,7 @@ std::vector<Clip> giantClips() {
 }
 
 Rig charlieRig() {
-    const Mesh spanner = box(0.035, 0.3, 0.02, kSteel) + torus(0.04, 0.016, kSteel, 6).pitched(90).up(0.33);
+    const Mesh spanner = box(0.035, 0.3, 0.02, kSteel) + hoop(0.04, 0.016, kSteel, 6).pitched(90).up(0.33);
     return biped({.height = 0.3,
                   .girth = 1.15,
                   .shirt = cloth(0xe87830),

@@ -1,9 +1,11 @@
 // The moving parts of the monster maker. Each turns about its origin.
 
 #include "mkdisc/kit.h"
+#include "mkdisc/sample/factory/hoop.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
+using factory::hoop;
 using namespace works;
 
 namespace {
@@ -28,17 +30,17 @@ Mesh targetSwitch() {
 Mesh rotor() {
     const Mesh coil =
         egg(0.14, 0.3, 0.14, stripes(kCopper, 0x804028).tiled(0.08), 8) + sphere(0.06, glow(0xa0e0ff), 6).up(0.32);
-    return sphere(0.3, metal(kSteel), 10) + torus(0.62, 0.05, kBrass, 12) +
-           (coil + rod({}, {0, 0, -0.4}, 0.04, kIron)).ring(6, 0.62);
+    return sphere(0.3, metal(kSteel), 10) + hoop(0.62, 0.05, kBrass, 12) +
+           (coil + rod({}, {0, 0, -0.4}, 0.04, kIron, 6)).ring(6, 0.62);
 }
 
 // Its arrowheads point the way through.
 Mesh boostRing() {
-    return (torus(0.15, 0.016, glow(0x90e8ff), 12) + cone(0.03, 0.1, glow(0xffe870), 4).ring(4, 0.17)).pitched(90);
+    return (hoop(0.15, 0.016, glow(0x90e8ff), 12) + cone(0.03, 0.1, glow(0xffe870), 4).ring(4, 0.17)).pitched(90);
 }
 
 Mesh colourTube(int colour) {
-    const Mesh hoops = torus(0.36, 0.025, glow(colour), 12).pitched(90).row(3, {0, 0, 0.4}).at(0, 0, -0.4);
+    const Mesh hoops = hoop(0.36, 0.025, glow(colour), 12).pitched(90).row(3, {0, 0, 0.4}).at(0, 0, -0.4);
     return hoops + tube({{0, 0, -0.4}, {0, 0, 0.4}}, 0.35, glow(Colour(colour).times(0.35)), 12);
 }
 
@@ -57,7 +59,7 @@ RECIPE(worksMachines) {
     };
     scenery("shutter", shutter(hazard().tiled(0.45)));
     scenery("hatch", box(1.04, 1.04, 0.06, metal(kVerdigris).tiled(0.5)).centred() +
-                         torus(0.25, 0.03, kBrass, 10).pitched(90).at(0, 0, 0.05));
+                         hoop(0.25, 0.03, kBrass, 10).pitched(90).at(0, 0, 0.05));
     scenery("switch", targetSwitch());
     scenery("rotor", rotor());
     scenery("gear", gear(0.6, 12));
