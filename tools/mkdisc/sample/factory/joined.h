@@ -1,6 +1,5 @@
-// Rooms cut every wall, floor and ceiling of a hall wherever any passage touches it, so that a big hall with many
-// doorways is a grid of thin cells. This joins each surface's cells again into the largest rectangles that its
-// openings leave.
+// Rooms cut every wall, floor and ceiling of a hall along the planes of every passage that touches it anywhere, so that
+// a big hall with many doorways is a grid of thin cells. This keeps on each surface only the lines of its own openings.
 #pragma once
 
 #include <algorithm>
@@ -93,22 +92,36 @@ inline kit::Mesh joined(const kit::Mesh& rooms) {
                     for (int j = lineAt(vs, cell.v0); j < lineAt(vs, cell.v1); ++j) at(i, j) = 1;
                 }
             }
-            // Widest first along u, then as far along v as the whole width allows.
-            const int u = (surface.axis + 1) % 3, v = (surface.axis + 2) % 3;
-            for (int j = 0; j < rows; ++j) {
+            // A line stays only where an opening begins or ends on it, so that what is left is still a grid whose
+            // cells meet corner to corner, as the light baked into them needs.
+            std::vector<int> keptU{0}, keptV{0};
+            for (int i = 1; i < columns; ++i) {
+                for (int j = 0; j < rows; ++j) {
+                    if (at(i - 1, j) != at(i, j)) {
+                        keptU.push_back(i);
+                        break;
+                    }
+                }
+            }
+            for (int j = 1; j < rows; ++j) {
                 for (int i = 0; i < columns; ++i) {
-                    if (at(i, j) != 1) continue;
-                    int width = 1, height = 1;
-                    while (i + width < columns && at(i + width, j) == 1) ++width;
-                    while (j + height < rows &&
-                           std::all_of(&at(i, j + height), &at(i, j + height) + width, [](char c) { return c == 1; }))
-                        ++height;
-                    for (int b = j; b < j + height; ++b) std::fill(&at(i, b), &at(i, b) + width, 2);
+                    if (at(i, j - 1) != at(i, j)) {
+                        keptV.push_back(j);
+                        break;
+                    }
+                }
+            }
+            keptU.push_back(columns);
+            keptV.push_back(rows);
+            const int u = (surface.axis + 1) % 3, v = (surface.axis + 2) % 3;
+            for (std::size_t a = 1; a < keptU.size(); ++a) {
+                for (std::size_t b = 1; b < keptV.size(); ++b) {
+                    if (!at(keptU[a - 1], keptV[b - 1])) continue;
                     kit::Path corners(4);
                     for (int k = 0; k < 4; ++k) {
                         kit::along(corners[k], surface.axis) = surface.plane;
-                        kit::along(corners[k], u) = surface.ends[k][0] ? us[i + width] : us[i];
-                        kit::along(corners[k], v) = surface.ends[k][1] ? vs[j + height] : vs[j];
+                        kit::along(corners[k], u) = us[surface.ends[k][0] ? keptU[a] : keptU[a - 1]];
+                        kit::along(corners[k], v) = vs[surface.ends[k][1] ? keptV[b] : keptV[b - 1]];
                     }
                     joinedPiece.addFace(corners, tile);
                 }

@@ -4,11 +4,13 @@
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/factory/hoop.h"
 #include "mkdisc/sample/factory/joined.h"
+#include "mkdisc/sample/factory/unseen.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
 using factory::hoop;
 using factory::joined;
+using factory::offTheFloor;
 using namespace works;
 
 namespace {
@@ -120,7 +122,7 @@ Mesh monsterVat() {
                                 .hatPaint = kIron})
                              .mesh()
                              .where([](const Vec& p) { return p.y > 0.4f; });  // its shins are in the brew
-    const Mesh feed = tube(curve({{0.9, 0.5, 0}, {1.15, 1.2, 0}, {1, 2.4, 0}, {0.3, 2.9, 0}}, 7), 0.05, kCopper);
+    const Mesh feed = tube(curve({{0.9, 0.5, 0}, {1.15, 1.2, 0}, {1, 2.4, 0}, {0.3, 2.9, 0}}, 5), 0.05, kCopper);
     return lathe({{1, 0}, {1, 1.3}}, metal(kVerdigris).tiled(0.6), 14).up(-0.7) + hoop(1, 0.06, kBrass, 14).up(0.6) +
            disk(0.96, water(0x30a040, kBrew).glowing(2.6), 14).up(0.62) + monster.up(-0.1) + feed.turned(45).ring(4) +
            taper(0.55, 0.25, 0.7, metal(kCopper), 10).up(2.8) + lamp(kBrew, 2.5).at(0, 1.4, 1.2);
@@ -191,8 +193,8 @@ Mesh hive() {
 }  // namespace
 
 RECIPE(level12) {
-    disc.world("models/factory/level12.bsp",
-               halls() + laboratory() + machineHall() + dynamoHall() + tubeWorks() + hive(), kWorksLight);
+    const Mesh standing = offTheFloor(laboratory() + machineHall() + dynamoHall() + tubeWorks(), kFloor);
+    disc.world("models/factory/level12.bsp", halls() + standing + offTheFloor(hive(), kHiveFloor), kWorksLight);
 
     disc.scatter(kPlacement, "grngem", line({1.5, -3.45, 13.6}, {1.5, -3.2, 10.6}, 8));
     disc.scatter(kPlacement, "redgem", circle({kVat.x, -2.2, kVat.z}, 1.7, 16));

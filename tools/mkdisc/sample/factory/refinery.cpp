@@ -12,7 +12,7 @@ const std::string kFolder = "models/factory/refinery/";
 const std::string kPlacement = "scriptC/level13/place.tom";
 
 constexpr int kCopper = 0xc87c50, kVerdigris = 0x68a89c, kWall = 0x886470, kBrew = 0x90ff70;
-constexpr Lighting kNight{0x6c6898, 0x504460, 0x485070, {-0.45, 0.75, 0.5}, 0.5f, 1000};
+constexpr Lighting kNight{0x6c6898, 0x504460, 0x485070, {-0.45, 0.75, 0.5}, 0.5f, 700};
 
 struct KeySite {
     std::string name;
@@ -93,23 +93,25 @@ Mesh yard() {
     return world;
 }
 
-// A clockwork key.
-Mesh robotKey(int colour) {
-    const Mesh wings = hoop(0.03, 0.012, colour, 8).pitched(90).at(0.036, 0.04, 0).paired();
+// A clockwork key. The counter's, which is only ever small, does with wings of a coarser section.
+Mesh robotKey(int colour, int round = 4) {
+    const Mesh wings = hoop(0.03, 0.012, colour, 8, round).pitched(90).at(0.036, 0.04, 0).paired();
     return wings + cylinder(0.011, 0.11, kSteel, 6).up(-0.07) + box(0.04, 0.025, 0.012, colour).at(0.014, -0.07, 0);
 }
 
+// It stands on its deck.
 Mesh raygunBase(int colour) {
-    return taper(0.14, 0.09, 0.06, kIron, 8) + hoop(0.11, 0.015, colour, 8).up(0.05) +
+    return lathe({{0.14, 0}, {0.09, 0.06}, {0, 0.06}}, kIron, 8) + hoop(0.11, 0.015, colour, 8, 3).up(0.05) +
            box(0.025, 0.16, 0.07, kSteel).at(0.07, 0.05, 0).paired();
 }
 
-// Its shots leave 0.13 above the pivot.
+// Its shots leave 0.13 above the pivot. The barrel's ends are inside the body and the muzzle, and the pivot's top is
+// inside the body.
 Mesh raygunBarrel(int colour) {
-    const Mesh coils = hoop(0.04, 0.011, colour, 8).up(0.08).row(3, {0, 0.035, 0});
-    const Mesh gun = egg(0.06, 0.09, 0.06, colour, 8) + cylinder(0.018, 0.19, kSteel, 6) + coils +
+    const Mesh coils = hoop(0.04, 0.011, colour, 8, 3).up(0.08).row(3, {0, 0.035, 0});
+    const Mesh gun = egg(0.06, 0.09, 0.06, colour, 8) + lathe({{0.018, 0}, {0.018, 0.19}}, kSteel, 6) + coils +
                      sphere(0.026, 0xffffff, 6).up(0.2);
-    return gun.pitched(90).up(0.13) + cylinder(0.025, 0.1, kIron, 6);
+    return gun.pitched(90).up(0.13) + lathe({{0, 0}, {0.025, 0}, {0.025, 0.1}}, kIron, 6);
 }
 
 }  // namespace
@@ -133,5 +135,5 @@ RECIPE(refineryGuards) {
         disc.scenery(kFolder + site.name + "_raygun.dff", raygunBase(site.colour), unshadowed(kDaylight));
         disc.scenery(kFolder + site.name + "_barrel.dff", raygunBarrel(site.colour), unshadowed(kDaylight));
     }
-    disc.model(kFolder + "keycounter.dff", robotKey(kGold).scaled(0.5));
+    disc.model(kFolder + "keycounter.dff", robotKey(kGold, 3).scaled(0.5));
 }

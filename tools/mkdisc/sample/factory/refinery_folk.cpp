@@ -2,10 +2,12 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
+#include "mkdisc/sample/factory/heads.h"
 #include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
 using factory::hoop;
+using factory::plainBiped;
 
 namespace {
 
@@ -84,14 +86,14 @@ std::vector<Clip> giantClips() {
 
 Rig charlieRig() {
     const Mesh spanner = box(0.035, 0.3, 0.02, kSteel) + hoop(0.04, 0.016, kSteel, 6).pitched(90).up(0.33);
-    return biped({.height = 0.3,
-                  .girth = 1.15,
-                  .shirt = cloth(0xe87830),
-                  .trousers = cloth(0x385898),
-                  .hair = 0x583018,
-                  .hat = Hat::Cap,
-                  .hatPaint = 0x385898,
-                  .leftHand = spanner})
+    return plainBiped({.height = 0.3,
+                       .girth = 1.15,
+                       .shirt = cloth(0xe87830),
+                       .trousers = cloth(0x385898),
+                       .hair = 0x583018,
+                       .hat = Hat::Cap,
+                       .hatPaint = 0x385898,
+                       .leftHand = spanner})
         .pin("handL", 7)
         .pin("handR", 8);
 }

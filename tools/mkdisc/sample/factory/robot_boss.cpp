@@ -2,10 +2,12 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
+#include "mkdisc/sample/factory/heads.h"
 #include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
 using factory::hoop;
+using factory::plainBiped;
 
 namespace {
 
@@ -161,7 +163,7 @@ Rig pilotRig() {
         (hoop(0.05, 0.016, kBrass, 8) + disk(0.05, glow(0xa0f0d0), 8)).pitched(90).at(0.06, 0.88, 0.16);
     const Mesh tufts = spike({0.1, 0.92, -0.02}, {0.3, 1.05, -0.04}, 0.07, 0xf0f0f0, 5);
     Rig rig =
-        biped({.height = 1, .girth = 1.1, .headSize = 1.15, .shirt = 0x7848a8, .trim = kBrass, .beard = 0xf0f0f0});
+        plainBiped({.height = 1, .girth = 1.1, .headSize = 1.15, .shirt = 0x7848a8, .trim = kBrass, .beard = 0xf0f0f0});
     return rig.add("head", goggles.paired() + tufts.paired()).scale(0.24);
 }
 

@@ -2,11 +2,13 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
+#include "mkdisc/sample/factory/heads.h"
 #include "mkdisc/sample/factory/hoop.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
 using factory::hoop;
+using factory::plainBiped;
 using namespace works;
 
 namespace {
@@ -69,15 +71,15 @@ Mesh ironSkull(Colour eyes) {
 }  // namespace
 
 RECIPE(professor) {
-    Rig rig = biped({.height = 1,
-                     .girth = 0.95,
-                     .headSize = 1.1,
-                     .shirt = cloth(0xf8f8f0),
-                     .trim = kVerdigris,
-                     .robe = cloth(0xf8f8f0),
-                     .eyes = 0x3868b8,
-                     .hair = kBone,
-                     .beard = kBone});
+    Rig rig = plainBiped({.height = 1,
+                          .girth = 0.95,
+                          .headSize = 1.1,
+                          .shirt = cloth(0xf8f8f0),
+                          .trim = kVerdigris,
+                          .robe = cloth(0xf8f8f0),
+                          .eyes = 0x3868b8,
+                          .hair = kBone,
+                          .beard = kBone});
     const Mesh goggle = hoop(0.05, 0.016, kBrass, 8) + disk(0.045, glow(0x90e8ff), 8);
     const Mesh tuft = spike({0.13, 0.9, -0.03}, {0.3, 1.02, -0.05}, 0.07, kBone, 5) +
                       spike({0.14, 0.85, -0.04}, {0.31, 0.86, -0.07}, 0.06, kBone, 5);
