@@ -80,7 +80,7 @@ Mesh gate(float width, float height, const std::string& words) {
 
 Mesh hangingLamp(float drop, Colour light = kLamplight, float reach = 3) {
     return rod({0, 0, 0}, {0, -drop, 0}, 0.01, kIron, 3) + cone(0.16, 0.1, kVerdigris, 8).up(-drop - 0.08f) +
-           sphere(0.06, glow(light, reach), 6).up(-drop - 0.11f);
+           sphere(0.06, glow(light, reach), 5).up(-drop - 0.11f);
 }
 
 Mesh flask(int colour) { return lathe({{0.02, 0}, {0.04, 0.02}, {0.012, 0.07}, {0.012, 0.11}}, glow(colour, 0.6), 6); }
@@ -121,7 +121,7 @@ Mesh monsterVat() {
                                 .hat = Hat::Horns,
                                 .hatPaint = kIron})
                              .mesh()
-                             .where([](const Vec& p) { return p.y > 0.4f; });  // its shins are in the brew
+                             .where([](const Vec& p) { return p.y > 0.7f; });  // the brew hides what is lower
     const Mesh feed = tube(curve({{0.9, 0.5, 0}, {1.15, 1.2, 0}, {1, 2.4, 0}, {0.3, 2.9, 0}}, 5), 0.05, kCopper);
     return lathe({{1, 0}, {1, 1.3}}, metal(kVerdigris).tiled(0.6), 14).up(-0.7) + hoop(1, 0.06, kBrass, 14).up(0.6) +
            disk(0.96, water(0x30a040, kBrew).glowing(2.6), 14).up(0.62) + monster.up(-0.1) + feed.turned(45).ring(4) +

@@ -122,7 +122,7 @@ RECIPE(wasps) {
 }
 
 RECIPE(ironSkeleton) {
-    const Mesh blaster = rod({0, 0.05, 0}, {0, -0.16, 0}, 0.055, kBrass, 6) + sphere(0.04, glow(0xf0f030), 5).up(-0.17);
+    const Mesh blaster = rod({0, 0.05, 0}, {0, -0.16, 0}, 0.055, kBrass) + sphere(0.04, glow(0xf0f030), 5).up(-0.17);
     Rig rig = biped({.height = 1,
                      .girth = 0.7,
                      .skin = kGunmetal,

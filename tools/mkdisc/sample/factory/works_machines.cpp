@@ -31,7 +31,7 @@ Mesh rotor() {
     const Mesh coil =
         egg(0.14, 0.3, 0.14, stripes(kCopper, 0x804028).tiled(0.08), 8) + sphere(0.06, glow(0xa0e0ff), 6).up(0.32);
     return sphere(0.3, metal(kSteel), 10) + hoop(0.62, 0.05, kBrass, 12) +
-           (coil + rod({}, {0, 0, -0.4}, 0.04, kIron, 6)).ring(6, 0.62);
+           (coil + rod({}, {0, 0, -0.4}, 0.04, kIron)).ring(6, 0.62);
 }
 
 // Its arrowheads point the way through.
