@@ -2,11 +2,13 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
+#include "mkdisc/sample/factory/gears.h"
 #include "mkdisc/sample/factory/heads.h"
 #include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
 using factory::hoop;
+using factory::mountedGear;
 using factory::plainBiped;
 
 namespace {
@@ -41,7 +43,7 @@ Rig giantRig() {
     const Mesh faces =
         panel(0.24, 0.18, giantFace(false)).at(0, 0.12, 0.122) + panel(0.02, 0.02, giantFace(true)).up(0.12);
     rig.add("head", (box(0.3, 0.24, 0.24, kCream) + faces + ears + aerial.up(0.24)).up(0.72));
-    rig.add("chest", gear(0.075, 8).at(0, 0.56, 0.165));
+    rig.add("chest", mountedGear(0.075, 8).at(0, 0.56, 0.165));
     return rig.scale(kGiantHeight);
 }
 

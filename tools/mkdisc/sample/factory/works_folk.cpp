@@ -2,12 +2,14 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
+#include "mkdisc/sample/factory/gears.h"
 #include "mkdisc/sample/factory/heads.h"
 #include "mkdisc/sample/factory/hoop.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
 using factory::hoop;
+using factory::mountedGear;
 using factory::plainBiped;
 using namespace works;
 
@@ -134,8 +136,8 @@ RECIPE(ironSkeleton) {
                      .eyes = kEmber});
     // The blasters hide the hands, and the skull sits where the biped's would.
     constexpr float kSkull = 0.15;
-    rig.add("chest",
-            hoop(0.115, 0.018, kGunmetal, 8, 3).row(3, {0, 0.06, 0}).up(0.5) + gear(0.09, 6).at(0, 0.58, -0.13))
+    rig.add("chest", hoop(0.115, 0.018, kGunmetal, 8, 3).row(3, {0, 0.06, 0}).up(0.5) +
+                         mountedGear(0.09, 6).turned(180).at(0, 0.58, -0.13))
         .replace("head", ironSkull(kEmber).scaled(kSkull).at(0, 0.95f * kSkull, 0.01))
         .replace("handL", blaster)
         .replace("handR", blaster)
