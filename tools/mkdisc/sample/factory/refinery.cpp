@@ -2,9 +2,11 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/factory/hoop.h"
+#include "mkdisc/sample/factory/unseen.h"
 
 using namespace kit;
 using factory::hoop;
+using factory::offTheFloor;
 
 namespace {
 
@@ -90,13 +92,19 @@ Mesh yard() {
     world += glowingWindow(0.6, 0.5).at(4.8, 1.9, -2.99).paired() +
              glowingWindow(0.6, 0.5).turned(180).at(3, 1.7, 6.49).paired();
     for (const KeySite& site : kSites) world += plinth(site);
-    return world;
+    return offTheFloor(world, 0);
 }
 
-// A clockwork key. The counter's, which is only ever small, does with wings of a coarser section.
-Mesh robotKey(int colour, int round = 4) {
-    const Mesh wings = hoop(0.03, 0.012, colour, 8, round).pitched(90).at(0.036, 0.04, 0).paired();
+// A clockwork key.
+Mesh robotKey(int colour) {
+    const Mesh wings = hoop(0.03, 0.012, colour, 8).pitched(90).at(0.036, 0.04, 0).paired();
     return wings + cylinder(0.011, 0.11, kSteel, 6).up(-0.07) + box(0.04, 0.025, 0.012, colour).at(0.014, -0.07, 0);
+}
+
+// The same for the counter, which is only ever seen small: coarser wings on a square stem.
+Mesh counterKey(int colour) {
+    const Mesh wings = hoop(0.03, 0.012, colour, 8, 3).pitched(90).at(0.036, 0.04, 0).paired();
+    return wings + cylinder(0.011, 0.11, kSteel, 4).up(-0.07) + box(0.04, 0.025, 0.012, colour).at(0.014, -0.07, 0);
 }
 
 // It stands on its deck.
@@ -110,7 +118,7 @@ Mesh raygunBase(int colour) {
 Mesh raygunBarrel(int colour) {
     const Mesh coils = hoop(0.04, 0.011, colour, 8, 3).up(0.08).row(3, {0, 0.035, 0});
     const Mesh gun = egg(0.06, 0.09, 0.06, colour, 8) + lathe({{0.018, 0}, {0.018, 0.19}}, kSteel, 6) + coils +
-                     sphere(0.026, 0xffffff, 6).up(0.2);
+                     sphere(0.026, 0xffffff, 5).up(0.2);
     return gun.pitched(90).up(0.13) + lathe({{0, 0}, {0.025, 0}, {0.025, 0.1}}, kIron, 6);
 }
 
@@ -135,5 +143,5 @@ RECIPE(refineryGuards) {
         disc.scenery(kFolder + site.name + "_raygun.dff", raygunBase(site.colour), unshadowed(kDaylight));
         disc.scenery(kFolder + site.name + "_barrel.dff", raygunBarrel(site.colour), unshadowed(kDaylight));
     }
-    disc.model(kFolder + "keycounter.dff", robotKey(kGold, 3).scaled(0.5));
+    disc.model(kFolder + "keycounter.dff", counterKey(kGold).scaled(0.5));
 }
