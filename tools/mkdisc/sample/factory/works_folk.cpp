@@ -66,7 +66,7 @@ Mesh brokenPipe() {
 Mesh ironSkull(Colour eyes) {
     return egg(0.95, 0.85, 0.95, kBone, 8).up(0.15) + box(0.9, 0.4, 0.7, kBone).at(0, -0.65, 0.4) +
            egg(0.29, 0.3, 0.16, kInk, 5).at(0.35, 0.08, 0.78).paired() +
-           egg(0.19, 0.12, 0.1, glow(eyes), 4).rolled(16).at(0.33, 0.08, 0.88).paired() +
+           egg(0.19, 0.12, 0.1, glow(eyes), 5).rolled(16).at(0.33, 0.08, 0.88).paired() +
            cone(0.12, 0.2, kInk, 3).at(0, -0.35, 0.8);
 }
 
