@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -41,7 +42,7 @@ inline kit::Mesh joined(const kit::Mesh& rooms) {
             result.pieces.push_back(piece);
             continue;
         }
-        // The corners of a face, as which end of its two spans each lies at, and its plane.
+        // The faces of one plane that face one way, and at which ends of their two spans a face's corners lie.
         struct Surface {
             int axis = 0;
             float plane = 0;
@@ -85,8 +86,10 @@ inline kit::Mesh joined(const kit::Mesh& rooms) {
             us = linesOf(us);
             vs = linesOf(vs);
             const int columns = int(us.size()) - 1, rows = int(vs.size()) - 1;
-            std::vector<char> filled(std::size_t(columns * rows), 0);
-            const auto at = [&](int i, int j) -> char& { return filled[std::size_t(j * columns + i)]; };
+            std::vector<char> filled(std::size_t(columns) * std::size_t(rows), 0);
+            const auto at = [&](int i, int j) -> char& {
+                return filled[std::size_t(j) * std::size_t(columns) + std::size_t(i)];
+            };
             for (const Cell& cell : surface.cells) {
                 for (int i = lineAt(us, cell.u0); i < lineAt(us, cell.u1); ++i) {
                     for (int j = lineAt(vs, cell.v0); j < lineAt(vs, cell.v1); ++j) at(i, j) = 1;
