@@ -1,5 +1,5 @@
-// The biped's human head, with eyes, nose and ears of fewer sides: the works' people are seldom seen closer than
-// across a room, and their round faces and hats are what make them out.
+// The biped's human head, with eyes, nose and ears of fewer sides. The round face, the hair and the hat, which make a
+// person out, stay as they are.
 #pragma once
 
 #include "mkdisc/kit.h"
