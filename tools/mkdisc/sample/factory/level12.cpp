@@ -2,9 +2,15 @@
 // dynamo (-x), the colour tubes (+x) and the wasps' hive (-z). The game's music and noises expect them there.
 
 #include "mkdisc/kit.h"
+#include "mkdisc/sample/factory/hoop.h"
+#include "mkdisc/sample/factory/joined.h"
+#include "mkdisc/sample/factory/unseen.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
+using factory::hoop;
+using factory::joined;
+using factory::offTheFloor;
 using namespace works;
 
 namespace {
@@ -28,7 +34,7 @@ Mesh halls() {
         return Room{
             {8.4, kFloor, fromZ}, {11.6, -1.7, toZ}, plates, metal(blend(colour, 0xb0b0b8, 0.6)).tiled(0.8), roofing};
     };
-    return rooms({
+    return joined(rooms({
         {{-0.3, kFloor, 13.2}, {3.3, -2.5, 17}, checks(0xd8d0b8, 0x58807c).tiled(0.6), plaster(0xc8d8c0), roofing},
         passage({1, kFloor, 12}, {2, -3, 13.2}),
         {{-3, kFloor, 3.4}, {5, -0.4, 12}, plates, bricks, roofing},
@@ -51,7 +57,7 @@ Mesh halls() {
         {{-1.5, kHiveFloor, -5.5}, {5.5, 0.8, 2}, plates, comb, roofing},
         passage({1.6, -1.4, -6.3}, {2.4, -0.6, -5.5}),
         {{0.6, -1.8, -8.4}, {3.4, 0, -6.3}, hazard().tiled(0.7), plates, roofing},
-    });
+    }));
 }
 
 Mesh sign(const std::string& words) {
@@ -74,14 +80,15 @@ Mesh gate(float width, float height, const std::string& words) {
 
 Mesh hangingLamp(float drop, Colour light = kLamplight, float reach = 3) {
     return rod({0, 0, 0}, {0, -drop, 0}, 0.01, kIron, 3) + cone(0.16, 0.1, kVerdigris, 8).up(-drop - 0.08f) +
-           sphere(0.06, glow(light, reach), 6).up(-drop - 0.11f);
+           sphere(0.06, glow(light, reach), 5).up(-drop - 0.11f);
 }
 
 Mesh flask(int colour) { return lathe({{0.02, 0}, {0.04, 0.02}, {0.012, 0.07}, {0.012, 0.11}}, glow(colour, 0.6), 6); }
 
+// It stands on the floor, and its dome covers its top.
 Mesh boiler(float radius, float height) {
-    return cylinder(radius, height, metal(kCopper).tiled(0.5), 10) + dome(radius, kCopper, 10).up(height) +
-           cylinder(radius + 0.015f, 0.06, kBrass, 10).up(0.7f * height) +
+    return lathe({{radius, 0}, {radius, height}}, metal(kCopper).tiled(0.5), 10) +
+           dome(radius, kCopper, 10).up(height) + cylinder(radius + 0.015f, 0.06, kBrass, 10).up(0.7f * height) +
            disk(0.3f * radius, glow(0xffa040, 1.3), 8).pitched(90).at(0, 0.3f * height, radius + 0.005f);
 }
 
@@ -113,9 +120,10 @@ Mesh monsterVat() {
                                 .eyes = 0xffe040,
                                 .hat = Hat::Horns,
                                 .hatPaint = kIron})
-                             .mesh();
-    const Mesh feed = tube(curve({{0.9, 0.5, 0}, {1.15, 1.2, 0}, {1, 2.4, 0}, {0.3, 2.9, 0}}, 7), 0.05, kCopper);
-    return cylinder(1, 1.3, metal(kVerdigris).tiled(0.6), 14).up(-0.7) + torus(1, 0.06, kBrass, 14).up(0.6) +
+                             .mesh()
+                             .where([](const Vec& p) { return p.y > 0.7f; });  // the brew hides what is lower
+    const Mesh feed = tube(curve({{0.9, 0.5, 0}, {1.15, 1.2, 0}, {1, 2.4, 0}, {0.3, 2.9, 0}}, 5), 0.05, kCopper);
+    return lathe({{1, 0}, {1, 1.3}}, metal(kVerdigris).tiled(0.6), 14).up(-0.7) + hoop(1, 0.06, kBrass, 14).up(0.6) +
            disk(0.96, water(0x30a040, kBrew).glowing(2.6), 14).up(0.62) + monster.up(-0.1) + feed.turned(45).ring(4) +
            taper(0.55, 0.25, 0.7, metal(kCopper), 10).up(2.8) + lamp(kBrew, 2.5).at(0, 1.4, 1.2);
 }
@@ -185,8 +193,8 @@ Mesh hive() {
 }  // namespace
 
 RECIPE(level12) {
-    disc.world("models/factory/level12.bsp",
-               halls() + laboratory() + machineHall() + dynamoHall() + tubeWorks() + hive(), kWorksLight);
+    const Mesh standing = offTheFloor(laboratory() + machineHall() + dynamoHall() + tubeWorks(), kFloor);
+    disc.world("models/factory/level12.bsp", halls() + standing + offTheFloor(hive(), kHiveFloor), kWorksLight);
 
     disc.scatter(kPlacement, "grngem", line({1.5, -3.45, 13.6}, {1.5, -3.2, 10.6}, 8));
     disc.scatter(kPlacement, "redgem", circle({kVat.x, -2.2, kVat.z}, 1.7, 16));

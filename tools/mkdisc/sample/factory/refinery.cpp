@@ -1,8 +1,12 @@
 // Level 13: a walled tank farm by night, with five guarded keys and the shed of the broken giant.
 
 #include "mkdisc/kit.h"
+#include "mkdisc/sample/factory/hoop.h"
+#include "mkdisc/sample/factory/unseen.h"
 
 using namespace kit;
+using factory::hoop;
+using factory::offTheFloor;
 
 namespace {
 
@@ -10,7 +14,7 @@ const std::string kFolder = "models/factory/refinery/";
 const std::string kPlacement = "scriptC/level13/place.tom";
 
 constexpr int kCopper = 0xc87c50, kVerdigris = 0x68a89c, kWall = 0x886470, kBrew = 0x90ff70;
-constexpr Lighting kNight{0x6c6898, 0x504460, 0x485070, {-0.45, 0.75, 0.5}, 0.5f, 2000};
+constexpr Lighting kNight{0x6c6898, 0x504460, 0x485070, {-0.45, 0.75, 0.5}, 0.5f, 700};
 
 struct KeySite {
     std::string name;
@@ -28,12 +32,13 @@ const KeySite kSites[] = {
 Mesh plinth(const KeySite& site) {
     const float height = site.key.y - site.deck - 0.24f;
     const Mesh post =
-        taper(0.24, 0.13, height, metal(kIron), 8) + torus(0.14, 0.025, glow(site.colour, 2), 8).up(height);
+        taper(0.24, 0.13, height, metal(kIron), 8) + hoop(0.14, 0.025, glow(site.colour, 2), 8).up(height);
     return (post + lamp(site.colour, 1.6).up(0.6)).at(site.key.x, site.deck, site.key.z);
 }
 
+// Its dome covers its top.
 Mesh storageTank(float radius, float height, int colour) {
-    return cylinder(radius, height, metal(colour).tiled(0.7), 12) +
+    return lathe({{radius, 0}, {radius, height}}, metal(colour).tiled(0.7), 12) +
            dome(radius, colour, 12).scaled(1, 0.35, 1).up(height) +
            cylinder(radius + 0.02f, 0.12, hazard().tiled(0.25), 12).up(0.2);
 }
@@ -41,12 +46,19 @@ Mesh storageTank(float radius, float height, int colour) {
 // Flat on top, for a key and its guards.
 Mesh vat(float radius, float height, int colour) {
     const Mesh porthole = disk(0.1, glow(kBrew, 1.2), 8).pitched(90).at(0, height * 0.55f, radius * 0.98f);
-    return cylinder(radius, height, metal(colour).tiled(0.7), 12) + torus(radius, 0.035, kBrass, 12).up(height) +
-           porthole.turned(15).ring(4);
+    return lathe({{radius, 0}, {radius, height}, {0, height}}, metal(colour).tiled(0.7), 12) +
+           hoop(radius, 0.035, kBrass, 12).up(height) + porthole.turned(15).ring(4);
 }
 
 Mesh flareStack() {
-    return taper(0.2, 0.09, 2.2, stripes(0xd85040, 0xf0e8d8), 8) + torus(0.11, 0.03, glow(0xffa040, 2.5), 8).up(2.2);
+    return taper(0.2, 0.09, 2.2, stripes(0xd85040, 0xf0e8d8), 8) + hoop(0.11, 0.03, glow(0xffa040, 2.5), 8).up(2.2);
+}
+
+// A valve's hand wheel, centred and facing +z.
+Mesh handWheel(float radius, const Paint& paint) {
+    return (hoop(radius, radius * 0.07f, paint, 10) + tube({{}, {0, 0, radius}}, radius * 0.045f, paint, 4).ring(4) +
+            cylinder(radius * 0.16f, radius * 0.24f, kBrass, 6).centred())
+        .pitched(90);
 }
 
 Mesh pipework() {
@@ -54,7 +66,7 @@ Mesh pipework() {
         tube({{0.9, 0.95, 0}, {2.6, 0.95, 0}, {2.8, 0.95, 0.2}, {2.8, 0.95, 1}, {3, 0.95, 1.2}, {4.8, 0.95, 1.6}}, 0.07,
              kCopper);
     const Mesh gantry = tube({{1.3, 0, 3}, {1.3, 1.3, 3}, {1.1, 1.5, 3}, {0, 1.5, 3}}, 0.08, kVerdigris) +
-                        wheel(0.14, 0xd84838, 4).at(1.3, 0.7, 3.11);
+                        handWheel(0.14, 0xd84838).at(1.3, 0.7, 3.11);
     const Mesh vent = cylinder(0.16, 0.1, hazard().tiled(0.15), 8).at(2.4, 0, -2);
     return (main + gantry + vent).paired();
 }
@@ -80,26 +92,34 @@ Mesh yard() {
     world += glowingWindow(0.6, 0.5).at(4.8, 1.9, -2.99).paired() +
              glowingWindow(0.6, 0.5).turned(180).at(3, 1.7, 6.49).paired();
     for (const KeySite& site : kSites) world += plinth(site);
-    return world;
+    return offTheFloor(world, 0);
 }
 
 // A clockwork key.
 Mesh robotKey(int colour) {
-    const Mesh wings = torus(0.03, 0.012, colour, 8).pitched(90).at(0.036, 0.04, 0).paired();
+    const Mesh wings = hoop(0.03, 0.012, colour, 8).pitched(90).at(0.036, 0.04, 0).paired();
     return wings + cylinder(0.011, 0.11, kSteel, 6).up(-0.07) + box(0.04, 0.025, 0.012, colour).at(0.014, -0.07, 0);
 }
 
+// The same for the counter, which is only ever seen small: coarser wings on a square stem.
+Mesh counterKey(int colour) {
+    const Mesh wings = hoop(0.03, 0.012, colour, 8, 3).pitched(90).at(0.036, 0.04, 0).paired();
+    return wings + cylinder(0.011, 0.11, kSteel, 4).up(-0.07) + box(0.04, 0.025, 0.012, colour).at(0.014, -0.07, 0);
+}
+
+// It stands on its deck.
 Mesh raygunBase(int colour) {
-    return taper(0.14, 0.09, 0.06, kIron, 8) + torus(0.11, 0.015, colour, 8).up(0.05) +
+    return lathe({{0.14, 0}, {0.09, 0.06}, {0, 0.06}}, kIron, 8) + hoop(0.11, 0.015, colour, 8, 3).up(0.05) +
            box(0.025, 0.16, 0.07, kSteel).at(0.07, 0.05, 0).paired();
 }
 
-// Its shots leave 0.13 above the pivot.
+// Its shots leave 0.13 above the pivot. The barrel's ends are inside the body and the muzzle, and the pivot's top is
+// inside the body.
 Mesh raygunBarrel(int colour) {
-    const Mesh coils = torus(0.04, 0.011, colour, 8).up(0.08).row(3, {0, 0.035, 0});
-    const Mesh gun = egg(0.06, 0.09, 0.06, colour, 8) + cylinder(0.018, 0.19, kSteel, 6) + coils +
-                     sphere(0.026, 0xffffff, 6).up(0.2);
-    return gun.pitched(90).up(0.13) + cylinder(0.025, 0.1, kIron, 6);
+    const Mesh coils = hoop(0.04, 0.011, colour, 8, 3).up(0.08).row(3, {0, 0.035, 0});
+    const Mesh gun = egg(0.06, 0.09, 0.06, colour, 8) + lathe({{0.018, 0}, {0.018, 0.19}}, kSteel, 6) + coils +
+                     sphere(0.026, 0xffffff, 5).up(0.2);
+    return gun.pitched(90).up(0.13) + lathe({{0, 0}, {0.025, 0}, {0.025, 0.1}}, kIron, 6);
 }
 
 }  // namespace
@@ -123,5 +143,5 @@ RECIPE(refineryGuards) {
         disc.scenery(kFolder + site.name + "_raygun.dff", raygunBase(site.colour), unshadowed(kDaylight));
         disc.scenery(kFolder + site.name + "_barrel.dff", raygunBarrel(site.colour), unshadowed(kDaylight));
     }
-    disc.model(kFolder + "keycounter.dff", robotKey(kGold).scaled(0.5));
+    disc.model(kFolder + "keycounter.dff", counterKey(kGold).scaled(0.5));
 }

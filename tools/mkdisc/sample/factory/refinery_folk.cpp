@@ -2,8 +2,14 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
+#include "mkdisc/sample/factory/gears.h"
+#include "mkdisc/sample/factory/heads.h"
+#include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
+using factory::hoop;
+using factory::mountedGear;
+using factory::plainBiped;
 
 namespace {
 
@@ -37,7 +43,7 @@ Rig giantRig() {
     const Mesh faces =
         panel(0.24, 0.18, giantFace(false)).at(0, 0.12, 0.122) + panel(0.02, 0.02, giantFace(true)).up(0.12);
     rig.add("head", (box(0.3, 0.24, 0.24, kCream) + faces + ears + aerial.up(0.24)).up(0.72));
-    rig.add("chest", gear(0.075, 8).at(0, 0.56, 0.165));
+    rig.add("chest", mountedGear(0.075, 8).at(0, 0.56, 0.165));
     return rig.scale(kGiantHeight);
 }
 
@@ -81,15 +87,15 @@ std::vector<Clip> giantClips() {
 }
 
 Rig charlieRig() {
-    const Mesh spanner = box(0.035, 0.3, 0.02, kSteel) + torus(0.04, 0.016, kSteel, 6).pitched(90).up(0.33);
-    return biped({.height = 0.3,
-                  .girth = 1.15,
-                  .shirt = cloth(0xe87830),
-                  .trousers = cloth(0x385898),
-                  .hair = 0x583018,
-                  .hat = Hat::Cap,
-                  .hatPaint = 0x385898,
-                  .leftHand = spanner})
+    const Mesh spanner = box(0.035, 0.3, 0.02, kSteel) + hoop(0.04, 0.016, kSteel, 6).pitched(90).up(0.33);
+    return plainBiped({.height = 0.3,
+                       .girth = 1.15,
+                       .shirt = cloth(0xe87830),
+                       .trousers = cloth(0x385898),
+                       .hair = 0x583018,
+                       .hat = Hat::Cap,
+                       .hatPaint = 0x385898,
+                       .leftHand = spanner})
         .pin("handL", 7)
         .pin("handR", 8);
 }

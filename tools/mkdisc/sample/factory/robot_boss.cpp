@@ -2,8 +2,12 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
+#include "mkdisc/sample/factory/heads.h"
+#include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
+using factory::hoop;
+using factory::plainBiped;
 
 namespace {
 
@@ -18,9 +22,9 @@ constexpr Vec kCore{0, 0.02, 0.3};
 Mesh torso() {
     const Mesh boiler = lathe({{0.12, -0.24}, {0.24, -0.16}, {0.29, 0.02}, {0.29, 0.18}, {0.2, 0.3}, {0, 0.3}},
                               metal(kHull).tiled(0.4), 12);
-    const Mesh bands = torus(0.29, 0.018, kTrim, 12).up(0.18) + torus(0.19, 0.025, kBrass, 12).up(0.3);
+    const Mesh bands = hoop(0.29, 0.018, kTrim, 12).up(0.18) + hoop(0.19, 0.025, kBrass, 12).up(0.3);
     const Mesh core =
-        torus(0.075, 0.02, kDark, 10).pitched(90).at(0, 0.02, 0.29) + sphere(0.05, glow(0xff3020), 8).at(0, 0.02, 0.28);
+        hoop(0.075, 0.02, kDark, 10).pitched(90).at(0, 0.02, 0.29) + sphere(0.05, glow(0xff3020), 8).at(0, 0.02, 0.28);
     const Mesh rack =
         block({-0.27, 0.2, -0.3}, {0.27, 0.35, -0.2}, kDark) + box(0.06, 0.25, 0.06, kDark).at(0, 0.35, -0.25);
     return boiler + bands + core + rack + sphere(0.1, kTrim, 8).at(kShoulder).paired();
@@ -156,10 +160,10 @@ Mesh missile() {
 
 Rig pilotRig() {
     const Mesh goggles =
-        (torus(0.05, 0.016, kBrass, 8) + disk(0.05, glow(0xa0f0d0), 8)).pitched(90).at(0.06, 0.88, 0.16);
+        (hoop(0.05, 0.016, kBrass, 8) + disk(0.05, glow(0xa0f0d0), 8)).pitched(90).at(0.06, 0.88, 0.16);
     const Mesh tufts = spike({0.1, 0.92, -0.02}, {0.3, 1.05, -0.04}, 0.07, 0xf0f0f0, 5);
     Rig rig =
-        biped({.height = 1, .girth = 1.1, .headSize = 1.15, .shirt = 0x7848a8, .trim = kBrass, .beard = 0xf0f0f0});
+        plainBiped({.height = 1, .girth = 1.1, .headSize = 1.15, .shirt = 0x7848a8, .trim = kBrass, .beard = 0xf0f0f0});
     return rig.add("head", goggles.paired() + tufts.paired()).scale(0.24);
 }
 

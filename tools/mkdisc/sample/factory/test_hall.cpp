@@ -1,8 +1,10 @@
 // Level 14: the closed hall in which the doctor tries out his robot.
 
 #include "mkdisc/kit.h"
+#include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
+using factory::hoop;
 
 namespace {
 
@@ -15,7 +17,7 @@ Mesh wallFittings() {
     const Mesh buttress = box(0.3, kHeight, 0.2, metal(kGirder)) + box(0.34, 0.5, 0.24, hazard().tiled(0.3));
     const Mesh furnace = arch(1.1, 1, 0.12, 0.2, metal(kIron)) + panel(1.1, 1, glow(kFurnace, 3)).at(0, 0.5, 0.02) +
                          cylinder(0.025, 0.95, kIron, 4).at(-0.4, 0, 0.07).row(5, {0.2, 0, 0});
-    const Mesh dial = (torus(0.2, 0.03, kBrass, 10) + disk(0.2, glow(kGauge, 1.6), 10)).pitched(90) +
+    const Mesh dial = (hoop(0.2, 0.03, kBrass, 10) + disk(0.2, glow(kGauge, 1.6), 10)).pitched(90) +
                       beam({0, 0, 0.02}, {0.1, 0.12, 0.02}, 0.02, kInk);
     const Mesh pipes = rod({-kHalf, 2.55, 0.12}, {kHalf, 2.55, 0.12}, 0.07, 0xb87048).row(2, {0, -0.2, 0});
     return (buttress.at(1.7, 0, 0.1).paired() + furnace + dial.at(3.3, 1.4, 0.04).paired() + pipes +
@@ -49,7 +51,7 @@ RECIPE(level14) {
     disc.scatter("scriptC/level14/place.tom", "grngem", circle({0, 2, 0}, 3.6, 12));
 
     const Mesh deck = box(2 * kShaft, 0.08, 2 * kShaft, metal(0xa0a8b4).tiled(0.5)).up(-0.08).divided(0.8);
-    disc.scenery("models/factory/testhall/lift.dff", deck + torus(0.6, 0.012, glow(kFurnace), 20),
+    disc.scenery("models/factory/testhall/lift.dff", deck + hoop(0.6, 0.012, glow(kFurnace), 16),
                  unshadowed(kDaylight));
     const Mesh blade = box(0.34, 0.015, 0.75, kIron).rolled(20).at(0, 0, 0.5);
     disc.model("models/factory/testhall/fan.dff", blade.ring(5) + sphere(0.18, kBrass, 8));

@@ -2,9 +2,15 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
+#include "mkdisc/sample/factory/gears.h"
+#include "mkdisc/sample/factory/heads.h"
+#include "mkdisc/sample/factory/hoop.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
+using factory::hoop;
+using factory::mountedGear;
+using factory::plainBiped;
 using namespace works;
 
 namespace {
@@ -12,7 +18,7 @@ namespace {
 const std::string kWasps = "models/factory/baddies/wasp/";
 const std::string kSkeleton = "models/factory/baddies/skeleton";
 
-constexpr int kWaspYellow = 0xffd030, kWingBlue = 0xa8d0f0, kGunmetal = 0xa8b0c0;
+constexpr int kWaspYellow = 0xffd030, kWingBlue = 0xa8d0f0, kGunmetal = 0xa8b0c0, kEmber = 0xff5030;
 
 // The origin of those who stand is this far above their feet.
 constexpr float kWaistHeight = 0.15;
@@ -56,19 +62,27 @@ Mesh brokenPipe() {
     return (stump + spike({0, -0.11, 0.09}, {0, -0.02, 0.14}, 0.035, 0x60483c, 3).ring(5)).pitched(90);
 }
 
+// The biped's skull in fewer sides, for a head of radius 1 centred on the origin.
+Mesh ironSkull(Colour eyes) {
+    return egg(0.95, 0.85, 0.95, kBone, 8).up(0.15) + box(0.9, 0.4, 0.7, kBone).at(0, -0.65, 0.4) +
+           egg(0.29, 0.3, 0.16, kInk, 5).at(0.35, 0.08, 0.78).paired() +
+           egg(0.19, 0.12, 0.1, glow(eyes), 5).rolled(16).at(0.33, 0.08, 0.88).paired() +
+           cone(0.12, 0.2, kInk, 3).at(0, -0.35, 0.8);
+}
+
 }  // namespace
 
 RECIPE(professor) {
-    Rig rig = biped({.height = 1,
-                     .girth = 0.95,
-                     .headSize = 1.1,
-                     .shirt = cloth(0xf8f8f0),
-                     .trim = kVerdigris,
-                     .robe = cloth(0xf8f8f0),
-                     .eyes = 0x3868b8,
-                     .hair = kBone,
-                     .beard = kBone});
-    const Mesh goggle = torus(0.05, 0.016, kBrass, 8) + disk(0.045, glow(0x90e8ff), 8);
+    Rig rig = plainBiped({.height = 1,
+                          .girth = 0.95,
+                          .headSize = 1.1,
+                          .shirt = cloth(0xf8f8f0),
+                          .trim = kVerdigris,
+                          .robe = cloth(0xf8f8f0),
+                          .eyes = 0x3868b8,
+                          .hair = kBone,
+                          .beard = kBone});
+    const Mesh goggle = hoop(0.05, 0.016, kBrass, 8) + disk(0.045, glow(0x90e8ff), 8);
     const Mesh tuft = spike({0.13, 0.9, -0.03}, {0.3, 1.02, -0.05}, 0.07, kBone, 5) +
                       spike({0.14, 0.85, -0.04}, {0.31, 0.86, -0.07}, 0.06, kBone, 5);
     rig.add("head", (goggle.pitched(50).at(0.06, 0.97, 0.125) + tuft).paired())
@@ -119,10 +133,14 @@ RECIPE(ironSkeleton) {
                      .boots = kIron,
                      .trim = kCopper,
                      .head = Head::Skull,
-                     .eyes = 0xff5030});
-    rig.add("chest", torus(0.115, 0.018, kGunmetal, 8).row(3, {0, 0.06, 0}).up(0.5) + gear(0.09, 6).at(0, 0.58, -0.13))
-        .attach("handL", blaster)
-        .attach("handR", blaster)
+                     .eyes = kEmber});
+    // The blasters hide the hands, and the skull sits where the biped's would.
+    constexpr float kSkull = 0.15;
+    rig.add("chest", hoop(0.115, 0.018, kGunmetal, 8, 3).row(3, {0, 0.06, 0}).up(0.5) +
+                         mountedGear(0.09, 6).turned(180).at(0, 0.58, -0.13))
+        .replace("head", ironSkull(kEmber).scaled(kSkull).at(0, 0.95f * kSkull, 0.01))
+        .replace("handL", blaster)
+        .replace("handR", blaster)
         .pin("handR", 13)
         .pin("handL", 20)
         .scale(0.34)
@@ -143,7 +161,7 @@ RECIPE(ironSkeleton) {
     const Mesh pieces[] = {sphere(0.04, kGunmetal, 6) + sphere(0.01, kInk, 4).at(0.016, 0.005, 0.034).paired(),
                            bone,
                            blaster.scaled(0.34),
-                           torus(0.04, 0.006, kGunmetal, 8).row(3, {0, 0.02, 0}),
+                           hoop(0.04, 0.006, kGunmetal, 8).row(3, {0, 0.02, 0}),
                            bone.scaled(0.7),
                            gear(0.025, 6)};
     for (int i = 0; i < 6; ++i) disc.model(kSkeleton + "/skel0" + std::to_string(i + 1) + ".dff", pieces[i]);
