@@ -131,6 +131,7 @@ void instSetup_portal(int slot, float width, float height) {
     self->code = portalCode;
     self->drawCode = portalDrawCode;
     self->radius = 1.4142f * std::fmax(width, height);
+    self->flags |= kFlagVisibilityTested;  // drawn, and rippled, only in view
     self->numParticles = 0;
 
     auto& portal = record<FlatPortal>(self);
