@@ -1,5 +1,7 @@
 #include "mkdisc/kit/biped.h"
 
+#include <algorithm>
+
 #include "mkdisc/kit/shapes.h"
 
 namespace kit {
@@ -91,22 +93,24 @@ void addArms(Rig& rig, const Figure& f) {
     const Vec shoulder{0.125f * f.girth + 0.02f, kShoulder, 0};
     const Vec elbow = shoulder + Vec{0.04, -0.14, 0}, hand = elbow + Vec{0.015, -0.15, 0.02};
     const Vec cuff = hand + (elbow - hand) * 0.25f;
+    const int sides = f.limbSides, joint = std::min(5, sides), palm = std::min(6, sides);
     rig.pair("arm", "chest", shoulder,
-             sphere(radius * 1.4f, f.shirt, 6).at(shoulder) + tube({shoulder, elbow}, radius, f.shirt));
+             sphere(radius * 1.4f, f.shirt, palm).at(shoulder) + tube({shoulder, elbow}, radius, f.shirt, sides));
     rig.pair("fore", "arm", elbow,
-             sphere(radius * 1.05f, f.shirt, 5).at(elbow) + tube({elbow, cuff}, radius, f.shirt) +
-                 rod(cuff, cuff + (elbow - hand) * 0.14f, radius * 1.25f, f.trim));
-    rig.pair("hand", "fore", hand, sphere(radius * 1.2f, f.skin, 6).at(hand));
+             sphere(radius * 1.05f, f.shirt, joint).at(elbow) + tube({elbow, cuff}, radius, f.shirt, sides) +
+                 rod(cuff, cuff + (elbow - hand) * 0.14f, radius * 1.25f, f.trim, sides));
+    rig.pair("hand", "fore", hand, sphere(radius * 1.2f, f.skin, palm).at(hand));
     rig.attach("handR", f.rightHand.pitched(40)).attach("handL", f.leftHand.pitched(20));
 }
 
 void addLegs(Rig& rig, const Figure& f) {
     const float x = 0.062f * f.girth, radius = 0.048f * std::sqrt(f.girth);
     const Vec hip{x, kHip, 0}, knee{x, kKnee, 0};
-    const Mesh thigh = horn({hip + Vec{0, 0.03, 0}, knee}, radius * 1.15f, radius * 0.9f, f.trousers);
+    const int sides = f.limbSides;
+    const Mesh thigh = horn({hip + Vec{0, 0.03, 0}, knee}, radius * 1.15f, radius * 0.9f, f.trousers, sides);
     const Mesh foot = dome(radius * 1.15f, f.boots, 8).scaled(1, 1.2, 1.7).at(x, 0, 0.035);
-    const Mesh shin = sphere(radius, f.trousers, 5).at(knee) +
-                      taper(radius * 0.8f, radius * 1.08f, kKnee - 0.02f, f.boots, 6).at(x, 0, 0);
+    const Mesh shin = sphere(radius, f.trousers, std::min(5, sides)).at(knee) +
+                      taper(radius * 0.8f, radius * 1.08f, kKnee - 0.02f, f.boots, sides).at(x, 0, 0);
     rig.pair("leg", "hips", hip, f.legless || !f.robe.isNone() ? Mesh{} : thigh);
     rig.pair("shin", "leg", knee, f.legless ? Mesh{} : f.robe.isNone() ? shin + foot : foot);
     const Mesh wisp = horn(curve({{0, kWaist, 0}, {0, 0.25, -0.02}, {0, 0.1, -0.1}, {0, 0.04, -0.25}}, 5),
@@ -133,7 +137,7 @@ void addBack(Rig& rig, const Figure& f) {
 
 Rig biped(const Figure& f) {
     const auto trunk = [&](const Outline& profile, const Paint& paint) {
-        return lathe(profile, paint).scaled(f.girth, 1, f.girth * 0.82f);
+        return lathe(profile, paint, f.sides).scaled(f.girth, 1, f.girth * 0.82f);
     };
     const bool skirted = !f.robe.isNone() && !f.legless;
     const Mesh seat = skirted ? trunk({{0, 0.04}, {0.22, 0.04}, {0.17, 0.22}, {0.115, kWaist}}, f.robe)

@@ -30,6 +30,8 @@ struct Figure {
     bool legless = false;  // a ghost's wisp instead
     Mesh rightHand;
     Mesh leftHand;
+    int sides = 10;     // round the body
+    int limbSides = 6;  // round the arms and legs; joints and hands have at most 5 and 6
 };
 
 // Stands on y = 0, facing +z. Limbs: hips, chest, head, jaw, cape, tail, and arm, fore, hand, leg, shin, wing with

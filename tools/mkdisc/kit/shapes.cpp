@@ -217,17 +217,16 @@ Mesh egg(float radiusX, float radiusY, float radiusZ, const Paint& paint, int si
     return sphere(radiusY, paint, sides).scaled(radiusX / radiusY, 1, radiusZ / radiusY);
 }
 
-Mesh torus(float radius, float thickness, const Paint& paint, int sides) {
+Mesh torus(float radius, float thickness, const Paint& paint, int sides, int round) {
     Path path;
     for (int i = -1; i <= sides + 1; ++i) {
         const Vec2 out = around(i + sides, sides);
         path.push_back({out.x * radius, 0, out.y * radius});
     }
     // The tube runs a step too far at each end so that its rings all lean alike; those steps are cut off again.
-    constexpr int kRound = 6;
-    Mesh mesh = tube(path, thickness, paint, kRound);
+    Mesh mesh = tube(path, thickness, paint, round);
     std::vector<Triangle>& triangles = mesh.pieces[0].triangles;
-    triangles = {triangles.begin() + 2 * kRound, triangles.end() - 2 * kRound};
+    triangles = {triangles.begin() + 2 * round, triangles.end() - 2 * round};
     return mesh;
 }
 

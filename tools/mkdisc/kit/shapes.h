@@ -23,7 +23,8 @@ Mesh disk(float radius, const Paint& paint, int sides = 16);  // flat, facing up
 // Centred on the origin.
 Mesh sphere(float radius, const Paint& paint, int sides = 10);
 Mesh egg(float radiusX, float radiusY, float radiusZ, const Paint& paint, int sides = 10);
-Mesh torus(float radius, float thickness, const Paint& paint, int sides = 16);  // lying flat; thickness is a radius
+// Lying flat; thickness is a radius, and `round` the sides of its cross-section.
+Mesh torus(float radius, float thickness, const Paint& paint, int sides = 16, int round = 6);
 Mesh crystal(float radius, float height, const Paint& paint, int sides = 6);
 Mesh panel(float width, float height, const Paint& paint);  // one-sided, facing +z; a picture fills it
 

@@ -2,8 +2,8 @@
 
 using namespace kit;
 
-Mesh paintedHead(const Paint& face, Colour skin) {
-    const Mesh ball = sphere(1, skin, 14);
+Mesh paintedHead(const Paint& face, Colour skin, int sides) {
+    const Mesh ball = sphere(1, skin, sides);
     Mesh front = ball.where([](Vec p) { return p.z > 0; }).painted(face);
     for (Piece& piece : front.pieces) {
         for (Vertex& vertex : piece.vertices) vertex.uv = {0.5f + 0.49f * vertex.pos.x, 0.5f - 0.49f * vertex.pos.y};

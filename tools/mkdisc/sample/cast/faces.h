@@ -4,7 +4,7 @@
 #include "mkdisc/kit.h"
 
 // A head of radius 1 around the origin, with the picture cast on its front half from straight ahead.
-kit::Mesh paintedHead(const kit::Paint& face, kit::Colour skin);
+kit::Mesh paintedHead(const kit::Paint& face, kit::Colour skin, int sides = 14);
 
 // Rosy cheeks, and eyes of the given colour, open or shut.
 kit::Image kindFace(kit::Colour skin, kit::Colour iris, kit::Colour brows, bool eyesOpen);

@@ -9,16 +9,20 @@ namespace {
 constexpr int kGown = 0xd8ecff, kSash = 0x68b0f0, kHair = 0xf0a840, kComplexion = 0xc88c64;
 constexpr float kHeadRadius = 0.155, kHeight = 0.33;
 constexpr Vec kHeadCentre{0, 0.85, 0.01};
+constexpr float kHatTilt = -14;
 
 Mesh head() {
     const Mesh plait = horn(curve({{0.85, 0.1, 0}, {1, -0.8, 0.2}, {0.85, -1.7, 0.65}}, 5), 0.34, 0.1, kHair);
     const Mesh hair =
         dome(1.1, kHair, 10).pitched(-58) + egg(0.9, 1.1, 0.6, kHair, 6).at(0, -0.6, -0.55) + plait.paired();
-    const Mesh steeple = lathe({{0, 0.55}, {1.35, 0.5}, {0.82, 0.72}, {0, 2.7}}, kGown, 12) +
-                         taper(0.88, 0.76, 0.24, kSash, 12).up(0.68) +
+    const Mesh steeple = lathe({{0, 0.55}, {1.35, 0.5}, {0.82, 0.72}, {0, 2.7}}, kGown, 10) +
+                         lathe({{0.88, 0}, {0.76, 0.24}}, kSash, 10).up(0.68) +
                          cutout(star(5, 0.3, 0.13), 0.08, glow(kGold)).up(2.8);
-    return paintedHead(picture("goodwitch_face", kindFace(kComplexion, 0x3878d8, 0x784018, true)), kComplexion) + hair +
-           sphere(0.11, kComplexion, 6).at(0, -0.2, 0.98) + steeple.pitched(-14);
+    const Transform intoHat = Transform::rotation({kHatTilt, 0, 0}).rigidInverse();
+    const Mesh bare =
+        paintedHead(picture("goodwitch_face", kindFace(kComplexion, 0x3878d8, 0x784018, true)), kComplexion, 12)
+            .where([&](Vec p) { return intoHat.point(p).y < 0.62f; });  // the rest is inside the hat
+    return bare + hair + sphere(0.11, kComplexion, 5).at(0, -0.2, 0.98) + steeple.pitched(kHatTilt);
 }
 
 Rig goodWitchRig() {
@@ -31,8 +35,10 @@ Rig goodWitchRig() {
                      .robe = starry(kGown, kGold).tiled(0.45),
                      .cape = starry(0x4878d0).tiled(0.45),
                      .head = Head::None,
-                     .rightHand = wand()});
-    rig.add("hips", torus(0.19, 0.025, kSash, 10).scaled(1, 1, 0.82).up(0.05))
+                     .rightHand = wand(),
+                     .sides = 8,
+                     .limbSides = 5});
+    rig.add("hips", torus(0.19, 0.025, kSash, 10, 3).scaled(1, 1, 0.82).up(0.05))
         .add("head", head().scaled(kHeadRadius).at(kHeadCentre))
         .add("jaw", egg(0.16, 0.05, 0.08, 0xb83850, 6).at(0, -0.5, 0.83).scaled(kHeadRadius).at(kHeadCentre))
         .limb("star", "handR", rig.joint("handR") + Vec{0, cosine(40), sine(40)} * 0.28f)

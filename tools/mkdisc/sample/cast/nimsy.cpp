@@ -13,25 +13,30 @@ constexpr Vec kHeadCentre{0, 0.87, 0.02};
 
 Image face(bool eyesOpen) { return kindFace(kComplexion, 0x38a058, 0xb8b0c0, eyesOpen); }
 
+Transform hatOnHead() { return Transform::rotation({-12, 0, 5}); }
+
 Mesh head() {
-    const Mesh spectacles = torus(0.27, 0.028, kGold, 10).pitched(90).turned(14).at(0.36, 0.03, 0.97).paired();
+    const Mesh spectacles = torus(0.27, 0.028, kGold, 8, 3).pitched(90).turned(14).at(0.36, 0.03, 0.97).paired();
     const Mesh curls =
-        (sphere(0.36, kHair, 6).at(0.88, 0.2, 0.1) + sphere(0.32, kHair, 6).at(0.86, -0.2, -0.2)).paired();
-    const Mesh hair = dome(1.06, kHair, 10).pitched(-70) + curls + sphere(0.45, kHair, 6).at(0, -0.2, -1.1);
-    return paintedHead(picture(kNimsyEyesOpenTexture, face(true)), kComplexion) + spectacles + hair +
-           egg(0.15, 0.15, 0.24, 0xf4ac90, 6).at(0, -0.22, 1);
+        (sphere(0.36, kHair, 5).at(0.88, 0.2, 0.1) + sphere(0.32, kHair, 5).at(0.86, -0.2, -0.2)).paired();
+    const Mesh hair = dome(1.06, kHair, 10).pitched(-70) + curls + sphere(0.45, kHair, 5).at(0, -0.2, -1.1);
+    const Transform intoHat = hatOnHead().rigidInverse();
+    const Mesh bare = paintedHead(picture(kNimsyEyesOpenTexture, face(true)), kComplexion, 12).where([&](Vec p) {
+        return intoHat.point(p).y < 0.62f;  // the rest is inside the hat
+    });
+    return bare + spectacles + hair + egg(0.15, 0.15, 0.24, 0xf4ac90, 5).at(0, -0.22, 1);
 }
 
 void addHat(Rig& rig) {
-    const Transform onHead = Transform::rotation({-12, 0, 5});
+    const Transform onHead = hatOnHead();
     const auto worn = [&](const Mesh& mesh) { return mesh.transformed(onHead).scaled(kHeadRadius).at(kHeadCentre); };
     const Vec fold{0, 1.6, -0.05};
     const Path tip = curve({fold, {0.05, 2.1, -0.2}, {0.45, 2.4, -0.45}, {0.95, 2.15, -0.55}}, 6);
-    rig.add("head", worn(lathe({{0, 0.55}, {1.75, 0.45}, {0.9, 0.72}, {0.5, 1.62}, {0, 1.7}}, kPlum, 14) +
-                         taper(0.95, 0.84, 0.26, 0xf09838, 14).up(0.68) +
+    rig.add("head", worn(lathe({{0, 0.55}, {1.75, 0.45}, {0.9, 0.72}, {0.5, 1.62}, {0, 1.7}}, kPlum, 10) +
+                         lathe({{0.95, 0}, {0.84, 0.26}}, 0xf09838, 10).up(0.68) +
                          cutout(star(5, 0.26, 0.12), 0.08, glow(kGold)).at(0, 0.84, 0.92)));
     rig.limb("tassel", "head", kHeadCentre + onHead.point(fold) * kHeadRadius,
-             worn(horn(tip, 0.5, 0.04, kPlum, 8) + sphere(0.16, glow(kGold), 6).at(tip.back())));
+             worn(horn(tip, 0.5, 0.04, kPlum, 6) + sphere(0.16, glow(kGold), 5).at(tip.back())));
 }
 
 Rig nimsyRig() {
@@ -42,15 +47,17 @@ Rig nimsyRig() {
                      .boots = 0xc04838,
                      .trim = 0xf09838,
                      .robe = starry(kPlum).tiled(0.45),
-                     .head = Head::None});
-    const Mesh shawl = lathe({{0.225, 0.54}, {0.19, 0.65}, {0.08, 0.73}}, cloth(kShawl)).scaled(1.1, 1, 0.82);
-    const Mesh apron = lathe({{0.225, 0.12}, {0.185, 0.24}, {0.13, 0.41}}, 0xf4ecd8)
-                           .where([](Vec p) { return p.z > 0.1f; })
+                     .head = Head::None,
+                     .sides = 8,
+                     .limbSides = 5});
+    const Mesh shawl = lathe({{0.225, 0.54}, {0.19, 0.65}, {0.08, 0.73}}, cloth(kShawl), 8).scaled(1.1, 1, 0.82);
+    const Mesh apron = lathe({{0.225, 0.12}, {0.185, 0.24}, {0.13, 0.41}}, 0xf4ecd8, 8)
+                           .where([](Vec p) { return p.z > 0.05f; })
                            .scaled(1.35, 1, 1.11);
     rig.add("chest", shawl + crystal(0.035, 0.08, glow(0xff70d0), 4).at(0, 0.63, 0.175))
         .add("hips", apron)
         .add("head", head().scaled(kHeadRadius).at(kHeadCentre))
-        .add("jaw", egg(0.16, 0.05, 0.08, 0x983840, 6).at(0, -0.5, 0.83).scaled(kHeadRadius).at(kHeadCentre));
+        .add("jaw", egg(0.16, 0.05, 0.08, 0x983840, 5).at(0, -0.5, 0.83).scaled(kHeadRadius).at(kHeadCentre));
     addHat(rig);
     rig.limb("wand", "handR", rig.joint("handR") + Vec{0, -0.08, 0.07}).aim("wand", {50, 0, 0}).pin("wand", 20);
     return rig.scale(kHeight).move({0, -kWaistHeight, 0});

@@ -10,22 +10,26 @@ namespace {
 constexpr int kRobe = 0x6838c8, kMantle = 0x9c48c0, kPallor = 0x88d890, kSnuffer = 0xb89040, kEmber = 0xff5828;
 constexpr float kHeadRadius = 0.135, kHeight = 0.42;
 constexpr Vec kHeadCentre{0, 0.82, 0.04}, kHeart{0, 0.56, 0.1};
+constexpr float kSnufferTilt = -12;
 
 Mesh slantedEyes(const Paint& paint) {
     return cutout({{0.12, -0.08}, {0.45, -0.12}, {0.68, 0.2}}, 0.12, paint).turned(18).at(0, 0.12, 0.98).paired();
 }
 
 Mesh head() {
-    const Mesh skull =
-        egg(0.9, 1.05, 0.92, kPallor, 10) + egg(0.36, 0.27, 0.16, kInk, 6).rolled(22).at(0.38, 0.14, 0.75).paired();
+    const Transform intoSnuffer = Transform::rotation({kSnufferTilt, 0, 0}).rigidInverse();
+    const Mesh crown = egg(0.9, 1.05, 0.92, kPallor, 10).where([&](Vec p) {
+        return intoSnuffer.point(p).y < 0.62f;  // the rest is inside the snuffer
+    });
+    const Mesh skull = crown + egg(0.36, 0.27, 0.16, kInk, 5).rolled(22).at(0.38, 0.14, 0.75).paired();
     const Mesh features = slantedEyes(glow(0xffe040)) + spike({0, 0, 0.8}, {0, -0.4, 1.5}, 0.17, kPallor, 4) +
-                          egg(0.5, 0.17, 0.25, kInk, 6).at(0, -0.55, 0.6) +
+                          egg(0.5, 0.17, 0.25, kInk, 5).at(0, -0.55, 0.6) +
                           spike({0.3, -0.45, 0.78}, {0.28, -0.78, 0.84}, 0.08, kBone, 4).paired() +
                           spike({0.8, 0, 0}, {1.6, 0.45, -0.3}, 0.28, kPallor, 4).paired();
     const Path handle = curve({{0, 2.6, 0}, {0, 3, -0.2}, {0, 3, -0.7}, {0, 2.6, -0.8}, {0, 2.55, -0.5}}, 8);
     const Mesh snuffer =
         lathe({{0, 0.55}, {1.15, 0.5}, {0.88, 0.78}, {0.1, 2.6}}, kSnuffer) + tube(handle, 0.08, kSnuffer, 4);
-    return skull + features + snuffer.pitched(-12);
+    return skull + features + snuffer.pitched(kSnufferTilt);
 }
 
 // The lightning leaps between the claws, which the game knows by number.
@@ -51,7 +55,9 @@ Rig vorlakRig() {
                      .shirt = kRobe,
                      .trim = kSnuffer,
                      .head = Head::None,
-                     .legless = true});
+                     .legless = true,
+                     .sides = 8,
+                     .limbSides = 5});
     const Mesh collar = cutout({{0, 0}, {0.14, 0}, {0.3, 0.26}, {0.17, 0.2}, {0.14, 0.33}, {0, 0.22}}, 0.015, kMantle);
     const Mesh cloak = cutout({{0, 0.04},
                                {0.22, 0.1},

@@ -19,7 +19,7 @@ Mesh flash(float radius) {
     static const Paint wisps = picture("flash_wisps", Image(64, 64, [](float u, float v) {
                                            return Colour(0xffffff).withAlpha(ramp(0.3, 0.75, clouds(u, v, 5)));
                                        }));
-    return sphere(radius, wisps.glowing(), 12);
+    return sphere(radius, wisps.glowing(), 10);
 }
 
 // A funnel of radius 1 that opens towards +z; the game deepens it as the camera comes near.
@@ -32,7 +32,7 @@ Mesh portal() {
                 .times(mix(0.3f + 0.7f * arms, 1, ramp(0.3, 0, r)))
                 .withAlpha(ramp(0.98, 0.8, r - 0.08f * arms + 0.08f));
         }));
-    Mesh funnel = lathe({{1, 0}, {0.6, -0.03}, {0.3, -0.09}, {0, -0.22}}, whirl.glowing(), 16);
+    Mesh funnel = lathe({{1, 0}, {0.6, -0.03}, {0.3, -0.09}, {0, -0.22}}, whirl.glowing(), 12);
     for (Vertex& vertex : funnel.pieces[0].vertices) vertex.uv = {0.5f + vertex.pos.x / 2, 0.5f + vertex.pos.z / 2};
     return funnel.pitched(90).twoSided();
 }

@@ -6,8 +6,13 @@ using namespace kit;
 
 namespace {
 
+// Too thin to show their edges: only their faces are kept.
+Mesh sheet(const Outline& outline, const Paint& paint) {
+    return prism(outline, 0.002, paint).where([](Vec p) { return std::abs(p.y - 0.001f) > 0.0009f; });
+}
+
 // The outline is (outwards, forwards).
-Mesh wings(const Outline& outline, const Paint& paint) { return prism(outline, 0.002, paint).rolled(28).paired(); }
+Mesh wings(const Outline& outline, const Paint& paint) { return sheet(outline, paint).rolled(28).paired(); }
 
 Mesh eyes(const Vec& left, const Paint& paint) { return crystal(0.003, 0.006, paint, 3).at(left).paired(); }
 
@@ -22,7 +27,7 @@ RECIPE(commonFlocks) {
                 0x74507c));
     disc.model("models/common/crow.dff", egg(0.012, 0.009, 0.03, 0x303048, 5) +
                                              spike({0, 0, 0.025}, {0, 0, 0.046}, 0.005, kGold, 3) +
-                                             prism({{0, -0.02}, {0.014, -0.055}, {-0.014, -0.055}}, 0.002, 0x303048) +
+                                             sheet({{0, -0.02}, {0.014, -0.055}, {-0.014, -0.055}}, 0x303048) +
                                              wings({{0, 0.014}, {0.04, 0.02}, {0.078, -0.012}, {0, -0.014}}, 0x404460));
     disc.model(
         "models/common/rat.dff",

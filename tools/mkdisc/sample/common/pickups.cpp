@@ -29,8 +29,7 @@ RECIPE(commonPickups) {
     disc.model("models/common/yellgem.dff", brilliant(0.04, 0xffdc40, 8));
 
     const Outline jar{{0, -0.058}, {0.036, -0.054}, {0.054, -0.025}, {0.054, 0.02}, {0.034, 0.048}, {0.032, 0.056}};
-    disc.model("models/common/jar.dff",
-               lathe(jar, 0xc0e4ff, 12) + cylinder(0.038, 0.014, glow(0xffe090), 12).up(0.054));
+    disc.model("models/common/jar.dff", lathe(jar, 0xc0e4ff, 10) + cylinder(0.038, 0.014, glow(0xffe090), 8).up(0.054));
     disc.model("models/common/iceball.dff",
                sphere(0.125, 0xb0e4ff, 6).rough(0.012) + cone(0.04, 0.17, 0xf0faff, 4).pitched(90).ring(3));
     disc.model("models/common/magnet.dff", magnet());

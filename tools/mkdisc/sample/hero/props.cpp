@@ -7,7 +7,7 @@ namespace {
 
 // Bent round a face that lies just behind the origin.
 Mesh onFace(const Mesh& flat) {
-    return flat.divided(0.014).warped(
+    return flat.divided(0.018).warped(
         [](Vec p) { return Vec(p.x, p.y, p.z + 0.003f - 14 * p.x * p.x - 10 * p.y * p.y); });
 }
 
@@ -24,7 +24,7 @@ Mesh foxMask() {
 }
 
 Mesh sunMask() {
-    const Mesh nose = sphere(0.005, 0xe84838, 8).at(0, -0.006, 0.006);
+    const Mesh nose = sphere(0.005, 0xe84838, 6).at(0, -0.006, 0.006);
     return onFace(cutout(star(10, 0.032, 0.022), 0.0015, kGold) + maskEye(0x38b8c8).paired()) + nose;
 }
 
@@ -37,12 +37,12 @@ Mesh pirateHat() {
 
     const Mesh bone = rod({-0.008, -0.004, 0}, {0.008, 0.004, 0}, 0.0012, kBone, 4);
     const Mesh badge =
-        (bone + bone.mirrored()).at(0, 0.009, 0.002) + egg(0.005, 0.005, 0.002, kBone, 8).at(0, 0.018, 0.002);
+        (bone + bone.mirrored()).at(0, 0.009, 0.002) + egg(0.005, 0.005, 0.002, kBone, 6).at(0, 0.018, 0.002);
     const auto bent = [](const Mesh& flap) {
-        return flap.divided(0.025).warped(
+        return flap.divided(0.04).warped(
             [](Vec p) { return Vec(p.x, p.y, p.z + 0.027f - 14 * p.x * p.x - 0.2f * p.y); });
     };
-    const Mesh flap = cutout(brim, 0.002, felt) + tube(edge, 0.0014, kGold, 4);
+    const Mesh flap = cutout(brim, 0.002, felt) + tube(edge, 0.0014, kGold, 3);
     return dome(0.026, felt, 10).up(-0.002) + bent(flap + badge) + bent(flap).turned(180);
 }
 

@@ -87,8 +87,8 @@ Mesh doorways() {
 // The hands turn about (0, 0.86, 0.1), and the pendulum hangs in the open from 0.2 below that.
 Mesh clockCase() {
     const Paint walnut = wood(0x50301c);
-    const Mesh dial =
-        disk(0.1, glow(0xf8ecc8)) + torus(0.105, 0.008, kBrass) + box(0.008, 0.003, 0.02, kInk).ring(12, 0.083);
+    const Mesh tick = panel(0.008, 0.02, kInk).pitched(-90).up(0.003);  // only its face shows
+    const Mesh dial = disk(0.1, glow(0xf8ecc8)) + torus(0.105, 0.008, kBrass, 16, 3) + tick.ring(12, 0.083);
     return carved({-0.11, 0.16, -0.1}, {0.11, 0.72, 0.09}, walnut, {{{-0.085, 0.2, 0.03}, {0.085, 0.68, 1}}}) +
            box(0.28, 0.16, 0.2, walnut) + box(0.28, 0.28, 0.18, walnut).up(0.72) +
            roof(0.32, 0.1, 0.22, walnut, walnut).up(1) + dial.pitched(90).at(0, 0.86, 0.092);
@@ -129,8 +129,8 @@ Mesh swingFrame() {
 }
 
 Mesh pondBed() {
-    return disk(kPondRadius, cobbles(0x406078)).up(0.006) + boulder(0.11).ring(18, kPondRadius) +
-           lamp(0x80b0ff, 1.3).up(0.4);
+    const Mesh stone = boulder(0.11).where([](Vec p) { return p.y > -0.01f; });  // not what is under the ground
+    return disk(kPondRadius, cobbles(0x406078)).up(0.006) + stone.ring(18, kPondRadius) + lamp(0x80b0ff, 1.3).up(0.4);
 }
 
 Mesh garden() {
@@ -156,15 +156,14 @@ Mesh doorLeaf(const Crossing& way) {
     return (box(kDoorWidth, kDoorHeight, 0.04, boards) +
             box(kDoorWidth, 0.04, 0.05, kIron).row(2, {0, 0.6, 0}).up(0.1) +
             cutout(way.emblem, 0.55, glow(kGold)).scaled(0.11).up(0.5) + sphere(0.025, kBrass, 6).at(0.23, 0.36, 0.035))
-        .at(kDoorWidth / 2, 0, 0)
-        .divided(0.25);
+        .at(kDoorWidth / 2, 0, 0);
 }
 
 }  // namespace
 
 RECIPE(level16) {
     // The level adds a pale green light of its own, so the baked one is dim and red.
-    const Lighting night{0x543438, 0x4c2820, 0x382418, {0.4, 0.7, 0.6}, 0, 2500};
+    const Lighting night{0x543438, 0x4c2820, 0x382418, {0.4, 0.7, 0.6}, 0, 1800};
     disc.world("models/house/house.bsp", hall() + doorways() + furniture() + outside() + garden(), night);
     for (const Crossing& way : crossings())
         disc.scenery("models/house/" + std::string(way.door) + ".dff", doorLeaf(way));
