@@ -36,7 +36,7 @@ Mesh ledge() {
 
 // Faces +z.
 Mesh shrine(const DragonColours& colours) {
-    const Mesh statue = dragonRig(colours).mesh().where([](Vec p) { return p.y > -0.1; });
+    const Mesh statue = dragonRig(colours, true).mesh().where([](Vec p) { return p.y > -0.1; });
     return stack(0.7, kLedgeY) +
            (statue.scaled(0.42).at(0, 0.04, -0.3) + crystals(0.25, colours.hide, 1.4).at(0.48, 0, -0.1).paired() +
             lamp(0xffffff, 1.4).at(0, 0.5, 0.4))

@@ -42,7 +42,10 @@ RECIPE(wizard) {
                      .hair = 0xf0f0f8,
                      .beard = 0xf0f0f8,
                      .hat = Hat::Pointed,
-                     .leftHand = staff(0xff70f0)});
+                     .leftHand = staff(0xff70f0),
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     rig.pin("hips", 1).pin("handR", 24).scale(0.34).move({0, -0.18, 0});
 
     const Motion afloat = idle() + bob("root", {0, 0.03, 0}) + swing("cape", {10, 0, 0}, 2);
@@ -72,7 +75,10 @@ RECIPE(gargoyle) {
                      .wings = 0x7c8098,
                      .head = Head::Beast,
                      .eyes = 0xff5020,
-                     .hat = Hat::Horns});
+                     .hat = Hat::Horns,
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     const Vec hips = rig.joint("hips");
     rig.add("tail",
             horn(curve({hips, hips + Vec{0, -0.12, -0.3}, hips + Vec{0, 0.05, -0.55}}, 5), 0.05, 0.005, granite))
@@ -120,7 +126,10 @@ RECIPE(princess) {
                      .cape = cloth(0xfff0f4),
                      .hair = 0x783820,
                      .hat = Hat::Crown,
-                     .hatPaint = kGold});
+                     .hatPaint = kGold,
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     rig.pin("handL", 14).pin("handR", 18);
     disc.model("models/medieval/npcs/princess/princess.dff", rig);
     disc.clips("models/medieval/npcs/princess", rig,
