@@ -21,20 +21,21 @@ constexpr Vertebra kSpine[] = {
 
 // How finely a dragon is made: the beasts themselves, or the small statues of them in the shrines.
 struct Detail {
+    int joint;  // sides of the balls between the spine's segments
     int body;   // sides of the spine and the skull
     int belly;  // sides of the belly's stripe
     int limbs;  // sides of the legs, the horns and the wing bones
     bool teeth;
 };
 
-constexpr Detail kBeast{6, 5, 5, true}, kStatue{5, 4, 4, false};
+constexpr Detail kBeast{6, 6, 5, 5, true}, kStatue{5, 5, 4, 4, false};
 
 Mesh segment(const Vertebra& from, const Vertebra& to, const DragonColours& colours, const Detail& detail) {
     const Paint hide = scales(colours.hide).tiled(0.35);
     const Vec middle = (from.joint + to.joint) * 0.5f;
     const float girth = (from.radius + to.radius) / 2;
     const auto front = [](const Vertebra& v) { return v.joint + kAxisZ * (0.42f * v.radius); };
-    return sphere(from.radius, hide, detail.body).at(from.joint) +
+    return sphere(from.radius, hide, detail.joint).at(from.joint) +
            horn({from.joint, to.joint}, from.radius, to.radius, hide, detail.body) +
            horn({front(from), front(to)}, 0.7f * from.radius, 0.7f * to.radius, colours.belly, detail.belly) +
            spike(middle - kAxisZ * (0.8f * girth), middle + Vec{0, 0.1, -girth - 0.16f}, 0.06, colours.fins, 3);
@@ -46,14 +47,14 @@ Mesh teeth(float direction) {
 
 // Round the head's joint.
 Mesh skull(const DragonColours& colours, const Detail& detail) {
-    Mesh side = egg(0.03, 0.028, 0.045, glow(0xffe030), 5).at(0.105, 0.06, 0.12) +
-                horn(curve({{0.07, 0.09, 0}, {0.12, 0.2, -0.12}, {0.13, 0.24, -0.3}}, 4), 0.04, 0.004, kBone,
-                     detail.limbs) +
-                spike({0.11, -0.02, -0.02}, {0.28, 0.02, -0.16}, 0.05, colours.fins, 3);
+    Mesh side =
+        egg(0.03, 0.028, 0.045, glow(0xffe030), 5).at(0.105, 0.06, 0.12) +
+        horn(curve({{0.07, 0.09, 0}, {0.12, 0.2, -0.12}, {0.13, 0.24, -0.3}}, 4), 0.04, 0.004, kBone, detail.limbs) +
+        spike({0.11, -0.02, -0.02}, {0.28, 0.02, -0.16}, 0.05, colours.fins, 3);
     if (detail.teeth) {
         side += egg(0.012, 0.022, 0.012, kInk, 3).at(0.125, 0.06, 0.14) + sphere(0.016, kInk, 3).at(0.04, 0.045, 0.39);
     }
-    const Mesh mesh = egg(0.145, 0.125, 0.18, colours.hide, detail.body + 1).at(0, 0.02, 0.04) +
+    const Mesh mesh = egg(0.145, 0.125, 0.18, colours.hide, detail.body).at(0, 0.02, 0.04) +
                       egg(0.1, 0.062, 0.2, colours.hide, detail.body).at(0, 0.005, 0.24) + side.paired();
     return detail.teeth ? mesh + teeth(-1).up(-0.035) : mesh;
 }
@@ -106,8 +107,9 @@ Rig dragonRig(const DragonColours& colours, bool statue) {
     const char* parent = "root";
     for (const Vertebra& vertebra : kSpine) {
         const bool isHead = &vertebra == std::end(kSpine) - 1;
-        rig.limb(vertebra.name, parent, vertebra.joint,
-                 isHead ? skull(colours, detail).at(vertebra.joint) : segment(vertebra, (&vertebra)[1], colours, detail))
+        rig.limb(
+               vertebra.name, parent, vertebra.joint,
+               isHead ? skull(colours, detail).at(vertebra.joint) : segment(vertebra, (&vertebra)[1], colours, detail))
             .pin(vertebra.name, vertebra.bone);
         parent = vertebra.name;
     }

@@ -17,7 +17,7 @@ constexpr float kBellFloor = 3.09, kArcade = 0.5;
 constexpr Vec kMouthLow{-0.3, 0, 6}, kMouthHigh{0.75, 0, 6.8};  // the opening over the sewer's first three steps
 
 // The level's fog is black and begins at the lens, so the light is baked bright.
-constexpr Lighting kSnowlight{0xa0acdc, 0x8888b0, 0x505878, {-0.45, 0.75, 0.5}, 0.5f, 2000};
+constexpr Lighting kSnowlight{0xa0acdc, 0x8888b0, 0x505878, {-0.45, 0.75, 0.5}, 0.5f, 800};
 
 Paint snow() { return earth(0xf4f8ff); }
 Paint masonry() { return stone(0xb0b0c0); }
@@ -38,7 +38,7 @@ Mesh ground() {
                           {-6.6, 10.2},           {-9.6, 8.4}};
     const Paint trodden = cobbles(0xc8c8dc).tiled(0.55);
     return snowfield() + rooms({{{-10.6, -0.22, kCastle}, {3.8, 0, kBank}, water(0x78b0e0, 0xf0f8ff), masonry()}}) +
-           cliffs(outline, -0.4, 4.2, rock(0xb8c4e0)).where([](Vec p) { return p.z > kCastle - 0.4f; }) +
+           cliffs(outline, -0.4, 4.2, rock(0xb8c4e0), 1.6).where([](Vec p) { return p.z > kCastle - 0.4f; }) +
            lane({{kAxis, 9.2}, {kAxis, 7}, {kAxis, 4.6}}, 0.006, 1.1, trodden) +
            lane({{kAxis, 1.4}, {kAxis, 0}, {kAxis, kBank}}, 0.006, 1.1, trodden) +
            disk(1.9, trodden, 12).divided(0.9).at(kAxis, 0.011, 3);
@@ -73,7 +73,7 @@ Mesh streets() {
                    .turned(float(n) * 100);
     }
     const Mesh snowman = sphere(0.13, snow(), 7).up(0.1) + sphere(0.085, snow(), 7).up(0.28) +
-                         hat(Hat::Top, kInk).scaled(0.07).up(0.3) +
+                         hat(Hat::Top, kInk, kGold, true).scaled(0.07).up(0.3) +
                          spike({0, 0.28, 0.07}, {0, 0.27, 0.16}, 0.016, 0xf08030, 4) +
                          sphere(0.012, kInk, 4).at(0.03, 0.31, 0.075).paired();
     return fir.at(-2.2, 0, 3.9) + snowman.turned(40).at(-4.7, 0, 4.5) +
