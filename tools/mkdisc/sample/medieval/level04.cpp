@@ -117,23 +117,31 @@ Mesh sewer() {
     const Paint slime = stone(0x90a888), flags = cobbles(0x98a890);
     const float north = kMouthLow.z, south = kMouthHigh.z;
 
+    // The stairway's side walls are one face a step, where the rooms would cut them at each neighbour's floor and roof.
     std::vector<Room> all;
+    Piece sides{slime};
     float x = kMouthHigh.x;
     for (int step = 1; step <= kSteps; ++step, x -= kTread) {
         const float floor = kSewerFloor * float(step) / kSteps;
         const bool roofed = floor + kHeadroom < 0;
-        all.push_back({{x - kTread, floor, north},
-                       {x, roofed ? floor + kHeadroom : 0, south},
-                       flags,
-                       slime,
-                       roofed ? slime : kOpen});
+        const float top = roofed ? floor + kHeadroom : 0;
+        all.push_back({{x - kTread, floor, north}, {x, top, south}, flags, slime, roofed ? slime : kOpen});
+        sides.addFace({{x - kTread, floor, north}, {x, floor, north}, {x, top, north}, {x - kTread, top, north}},
+                      tileOf(slime, 1));
+        sides.addFace({{x, floor, south}, {x - kTread, floor, south}, {x - kTread, top, south}, {x, top, south}},
+                      tileOf(slime, 1));
     }
+    const float foot = x;
+    const auto isStairSide = [&](Vec p) {
+        return (std::abs(p.z - north) < 0.001f || std::abs(p.z - south) < 0.001f) && p.x > foot + 0.001f &&
+               p.x < kMouthHigh.x;
+    };
     all.push_back(
         {{kCistern, kSewerFloor, north}, {x, kSewerFloor + kHeadroom, south}, water(0x406848, 0x90c080), slime, slime});
     all.push_back({{-9, kSewerFloor, 4.3}, {kCistern, kSewerFloor + 1.4f, 7.1}, flags, slime, slime});
 
     const Vec rim{0.07, 0, 0.07};
-    return rooms(all) +
+    return rooms(all).where([&](Vec p) { return !isStairSide(p); }) + Mesh{{sides}} +
            carved(kMouthLow - rim, kMouthHigh + rim + kAxisY * 0.16f, masonry(),
                   {{kMouthLow - kAxisY, kMouthHigh + kAxisY}}) +
            lantern(0.12, kMarshLight, 1.9)
