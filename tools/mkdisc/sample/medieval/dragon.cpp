@@ -28,7 +28,7 @@ struct Detail {
     bool teeth;
 };
 
-constexpr Detail kBeast{6, 6, 5, 5, true}, kStatue{5, 5, 4, 4, false};
+constexpr Detail kBeast{6, 6, 5, 5, true}, kStatue{4, 5, 4, 4, false};
 
 Mesh segment(const Vertebra& from, const Vertebra& to, const DragonColours& colours, const Detail& detail) {
     const Paint hide = scales(colours.hide).tiled(0.35);

@@ -26,7 +26,9 @@ Mesh cavern() {
 Mesh stack(float radius, float top) {
     return lathe({{1.25f * radius, -0.6}, {0.75f * radius, mix(kLavaY, top, 0.4)}, {radius, top - 0.12f}}, kBasalt, 8)
                .rough(0.04) +
-           cylinder(radius + 0.06f, 0.16, cobbles(0xb09880), 8).up(top - 0.16f);
+           cylinder(radius + 0.06f, 0.16, cobbles(0xb09880), 8)
+               .where([](Vec p) { return p.y > 0.001f; })
+               .up(top - 0.16f);
 }
 
 Mesh ledge() {
