@@ -30,12 +30,18 @@ struct Detail {
 
 constexpr Detail kBeast{6, 6, 5, 5, true}, kStatue{4, 5, 4, 4, false};
 
+// A ball of three bands, for the joints, which the segments on either side mostly hide.
+Mesh jointBall(float radius, const Paint& paint, int sides) {
+    const float x = radius * 0.866f, y = radius * 0.5f;
+    return lathe({{0, -radius}, {x, -y}, {x, y}, {0, radius}}, paint, sides);
+}
+
 Mesh segment(const Vertebra& from, const Vertebra& to, const DragonColours& colours, const Detail& detail) {
     const Paint hide = scales(colours.hide).tiled(0.35);
     const Vec middle = (from.joint + to.joint) * 0.5f;
     const float girth = (from.radius + to.radius) / 2;
     const auto front = [](const Vertebra& v) { return v.joint + kAxisZ * (0.42f * v.radius); };
-    return sphere(from.radius, hide, detail.joint).at(from.joint) +
+    return jointBall(from.radius, hide, detail.joint).at(from.joint) +
            horn({from.joint, to.joint}, from.radius, to.radius, hide, detail.body) +
            horn({front(from), front(to)}, 0.7f * from.radius, 0.7f * to.radius, colours.belly, detail.belly) +
            spike(middle - kAxisZ * (0.8f * girth), middle + Vec{0, 0.1, -girth - 0.16f}, 0.06, colours.fins, 3);
