@@ -17,7 +17,7 @@ constexpr float kBellFloor = 3.09, kArcade = 0.5;
 constexpr Vec kMouthLow{-0.3, 0, 6}, kMouthHigh{0.75, 0, 6.8};  // the opening over the sewer's first three steps
 
 // The level's fog is black and begins at the lens, so the light is baked bright.
-constexpr Lighting kSnowlight{0xa0acdc, 0x8888b0, 0x505878, {-0.45, 0.75, 0.5}, 0.5f, 800};
+constexpr Lighting kSnowlight{0xa0acdc, 0x8888b0, 0x505878, {-0.45, 0.75, 0.5}, 0.5f, 500};
 
 Paint snow() { return earth(0xf4f8ff); }
 Paint masonry() { return stone(0xb0b0c0); }
