@@ -113,6 +113,29 @@ TEST(Kit, PinnedLimbsKeepTheirNumbersAndStillFollowTheirParents) {
     EXPECT_THROW(Skeleton(awkwardArm().pin("arm", 30)), std::runtime_error);
 }
 
+// Clips and pinned bones go by the limbs and their joints, so a coarse figure must keep them all.
+TEST(Kit, ACoarseFigureKeepsItsLimbsAndJointsInFewerTriangles) {
+    const std::pair<Head, Hat> kinds[] = {
+        {Head::Human, Hat::Jester}, {Head::Hag, Hat::Pointed},  {Head::Clown, Hat::Top}, {Head::Skull, Hat::Crown},
+        {Head::Hooded, Hat::None},  {Head::Helmet, Hat::Plume}, {Head::Robot, Hat::Cap}, {Head::Beast, Hat::Horns}};
+    for (const auto& [head, hatKind] : kinds) {
+        Figure figure{
+            .height = 0.3, .cape = cloth(), .head = head, .hair = 0x604020, .beard = 0x604020, .hat = hatKind};
+        const Rig usual = biped(figure);
+        figure.coarse = true;
+        const Rig coarse = biped(figure);
+        ASSERT_EQ(usual.limbs().size(), coarse.limbs().size());
+        for (size_t i = 0; i < usual.limbs().size(); ++i) {
+            const Limb &a = usual.limbs()[i], &b = coarse.limbs()[i];
+            EXPECT_EQ(a.name, b.name);
+            EXPECT_EQ(a.parent, b.parent);
+            EXPECT_EQ(a.joint, b.joint) << a.name;
+            EXPECT_LE(b.mesh.triangleCount(), a.mesh.triangleCount()) << a.name;
+        }
+        EXPECT_LT(coarse.mesh().triangleCount(), usual.mesh().triangleCount() * 0.9f) << int(head);
+    }
+}
+
 TEST(Kit, PalettesLeaveRoomForTheColourKeys) {
     const Image image(64, 64, [](float u, float v) { return u < 0.1f ? kClear : Colour{u, v, 0.5f}; });
     const Indexed indexed = palettise(image);

@@ -11,17 +11,22 @@ namespace {
 constexpr float kKnee = 0.18f, kHip = 0.36f, kWaist = 0.43f, kShoulder = 0.65f, kNeck = 0.7f;
 constexpr float kHeadRadius = 0.15f;
 
+// The sides of a round part: as usual, or fewer on a coarse figure.
+int coarser(bool coarse, int usual, int fewer) { return coarse ? fewer : usual; }
+int coarser(const Figure& f, int usual, int fewer) { return coarser(f.coarse, usual, fewer); }
+
 // Heads are built with a radius of 1 around the origin.
 
-Mesh friendlyEyes(Colour iris) {
-    return (egg(0.21, 0.26, 0.12, 0xffffff, 6) + egg(0.12, 0.16, 0.08, iris, 6).at(-0.02, -0.01, 0.08))
+Mesh friendlyEyes(Colour iris, bool coarse) {
+    return (egg(0.21, 0.26, 0.12, 0xffffff, coarser(coarse, 6, 5)) +
+            egg(0.12, 0.16, 0.08, iris, coarser(coarse, 6, 4)).at(-0.02, -0.01, 0.08))
         .turned(20)
         .at(0.35, 0.1, 0.84)
         .paired();
 }
 
-Mesh burningEyes(Colour light, float depth) {
-    return egg(0.19, 0.12, 0.1, glow(light == kInk ? Colour(0xffd860) : light), 6)
+Mesh burningEyes(Colour light, float depth, bool coarse) {
+    return egg(0.19, 0.12, 0.1, glow(light == kInk ? Colour(0xffd860) : light), coarser(coarse, 6, 4))
         .rolled(16)
         .at(0.33, 0.08, depth)
         .paired();
@@ -29,10 +34,10 @@ Mesh burningEyes(Colour light, float depth) {
 
 Mesh humanHead(const Figure& f) {
     const Mesh nose = f.head == Head::Hag ? horn({{0, 0, 0.85}, {0, -0.1, 1.35}, {0, -0.35, 1.6}}, 0.2, 0.02, f.skin)
-                      : f.head == Head::Clown ? sphere(0.26, 0xe83030, 6).at(0, -0.16, 1.02)
-                                              : sphere(0.16, f.skin, 6).at(0, -0.16, 0.98);
-    return sphere(1, f.skin) + nose + friendlyEyes(f.eyes) +
-           egg(0.12, 0.22, 0.14, f.skin, 5).at(0.96, -0.05, 0).paired();
+                      : f.head == Head::Clown ? sphere(0.26, 0xe83030, coarser(f, 6, 5)).at(0, -0.16, 1.02)
+                                              : sphere(0.16, f.skin, coarser(f, 6, 4)).at(0, -0.16, 0.98);
+    return sphere(1, f.skin, coarser(f, 10, 8)) + nose + friendlyEyes(f.eyes, f.coarse) +
+           egg(0.12, 0.22, 0.14, f.skin, coarser(f, 5, 4)).at(0.96, -0.05, 0).paired();
 }
 
 Mesh bareHead(const Figure& f) {
@@ -41,25 +46,27 @@ Mesh bareHead(const Figure& f) {
     case Head::Hag:
     case Head::Clown: return humanHead(f);
     case Head::Skull:
-        return egg(0.95, 0.85, 0.95, kBone).up(0.15) + box(0.9, 0.4, 0.7, kBone).at(0, -0.65, 0.4) +
-               egg(0.29, 0.3, 0.16, kInk, 6).at(0.35, 0.08, 0.78).paired() + burningEyes(f.eyes, 0.88) +
-               cone(0.12, 0.2, kInk, 3).at(0, -0.35, 0.8);
+        return egg(0.95, 0.85, 0.95, kBone, coarser(f, 10, 8)).up(0.15) + box(0.9, 0.4, 0.7, kBone).at(0, -0.65, 0.4) +
+               egg(0.29, 0.3, 0.16, kInk, coarser(f, 6, 5)).at(0.35, 0.08, 0.78).paired() +
+               burningEyes(f.eyes, 0.88, f.coarse) + cone(0.12, 0.2, kInk, 3).at(0, -0.35, 0.8);
     case Head::Hooded:
-        return sphere(1.08, f.shirt) + spike({0, 0.6, -0.4}, {0, 1.1, -1.5}, 0.6, f.shirt) +
-               egg(0.76, 0.76, 0.4, kInk).at(0, -0.05, 0.72) + burningEyes(f.eyes, 1.04);
+        return sphere(1.08, f.shirt, coarser(f, 10, 8)) + spike({0, 0.6, -0.4}, {0, 1.1, -1.5}, 0.6, f.shirt) +
+               egg(0.76, 0.76, 0.4, kInk, coarser(f, 10, 6)).at(0, -0.05, 0.72) + burningEyes(f.eyes, 1.04, f.coarse);
     case Head::Helmet: {
         const Paint steel = f.hatPaint.isNone() || f.hat != Hat::None ? Paint(kSteel) : f.hatPaint;
-        return lathe({{0, -0.9}, {1, -0.9}, {1.02, 0.4}, {0.7, 0.9}, {0, 1.1}}, steel) +
+        return lathe({{0, -0.9}, {1, -0.9}, {1.02, 0.4}, {0.7, 0.9}, {0, 1.1}}, steel, coarser(f, 10, 8)) +
                box(1.2, 0.34, 0.4, kInk).at(0, -0.09, 0.82) + box(0.16, 1.3, 0.2, f.trim).at(0, -0.85, 0.98) +
-               burningEyes(f.eyes, 0.98);
+               burningEyes(f.eyes, 0.98, f.coarse);
     }
     case Head::Robot:
         return box(1.8, 1.6, 1.6, f.skin).up(-0.8) + box(1.4, 0.55, 0.1, kInk).at(0, -0.18, 0.8) +
-               burningEyes(f.eyes, 0.85) + rod({-1.1, 0, 0}, {1.1, 0, 0}, 0.3, f.trim) + cylinder(0.05, 1.4, kIron, 4) +
-               sphere(0.16, glow(0xff6048), 5).up(1.45);
+               burningEyes(f.eyes, 0.85, f.coarse) + rod({-1.1, 0, 0}, {1.1, 0, 0}, 0.3, f.trim) +
+               cylinder(0.05, 1.4, kIron, 4) + sphere(0.16, glow(0xff6048), 5).up(1.45);
     case Head::Beast:
-        return sphere(0.95, f.skin) + egg(0.55, 0.36, 0.7, f.skin, 8).at(0, -0.25, 0.75) +
-               burningEyes(f.eyes, 0.82).up(0.22) + spike({0.7, 0.3, 0}, {1.5, 0.9, -0.3}, 0.3, f.skin, 4).paired() +
+        return sphere(0.95, f.skin, coarser(f, 10, 8)) +
+               egg(0.55, 0.36, 0.7, f.skin, coarser(f, 8, 6)).at(0, -0.25, 0.75) +
+               burningEyes(f.eyes, 0.82, f.coarse).up(0.22) +
+               spike({0.7, 0.3, 0}, {1.5, 0.9, -0.3}, 0.3, f.skin, 4).paired() +
                spike({0.28, -0.45, 1.15}, {0.28, -0.85, 1.2}, 0.09, kBone, 4).paired();
     case Head::None: break;
     }
@@ -67,21 +74,24 @@ Mesh bareHead(const Figure& f) {
 }
 
 Mesh jawOf(const Figure& f) {
-    if (!f.beard.isNone()) return egg(0.72, 0.72, 0.5, f.beard, 8).at(0, -0.95, 0.55);
+    if (!f.beard.isNone()) return egg(0.72, 0.72, 0.5, f.beard, coarser(f, 8, 6)).at(0, -0.95, 0.55);
     switch (f.head) {
     case Head::Human:
-    case Head::Hag: return egg(0.24, 0.07, 0.1, 0x903838, 6).at(0, -0.48, 0.8);
-    case Head::Clown: return egg(0.45, 0.16, 0.16, 0xe83030, 6).at(0, -0.52, 0.74);
+    case Head::Hag: return egg(0.24, 0.07, 0.1, 0x903838, coarser(f, 6, 4)).at(0, -0.48, 0.8);
+    case Head::Clown: return egg(0.45, 0.16, 0.16, 0xe83030, coarser(f, 6, 5)).at(0, -0.52, 0.74);
     case Head::Skull: return box(0.8, 0.2, 0.7, kBone).at(0, -0.92, 0.38);
     case Head::Robot: return box(1.1, 0.22, 0.2, kIron).at(0, -0.65, 0.78);
-    case Head::Beast: return egg(0.45, 0.2, 0.65, f.skin, 6).at(0, -0.62, 0.62);
+    case Head::Beast: return egg(0.45, 0.2, 0.65, f.skin, coarser(f, 6, 5)).at(0, -0.62, 0.62);
     default: return {};
     }
 }
 
 void addHead(Rig& rig, const Figure& f) {
-    Mesh head = bareHead(f) + hat(f.hat, f.hatPaint.isNone() ? f.shirt : f.hatPaint, f.trim);
-    if (!f.hair.isNone()) head += dome(1.1, f.hair, 10).pitched(-52) + egg(0.9, 0.7, 0.6, f.hair, 6).at(0, -0.4, -0.5);
+    Mesh head = bareHead(f) + hat(f.hat, f.hatPaint.isNone() ? f.shirt : f.hatPaint, f.trim, f.coarse);
+    if (!f.hair.isNone()) {
+        head += dome(1.1, f.hair, coarser(f, 10, 8)).pitched(-52) +
+                egg(0.9, 0.7, 0.6, f.hair, coarser(f, 6, 5)).at(0, -0.4, -0.5);
+    }
     const float radius = kHeadRadius * f.headSize;
     const Vec centre{0, kNeck + radius * 0.95f, 0.01};
     rig.limb("head", "chest", {0, kNeck, 0}, head.scaled(radius).at(centre));
@@ -93,7 +103,7 @@ void addArms(Rig& rig, const Figure& f) {
     const Vec shoulder{0.125f * f.girth + 0.02f, kShoulder, 0};
     const Vec elbow = shoulder + Vec{0.04, -0.14, 0}, hand = elbow + Vec{0.015, -0.15, 0.02};
     const Vec cuff = hand + (elbow - hand) * 0.25f;
-    const int sides = f.limbSides, joint = std::min(5, sides), palm = std::min(6, sides);
+    const int sides = f.limbSides, joint = coarser(f, std::min(5, sides), 4), palm = std::min(6, sides);
     rig.pair("arm", "chest", shoulder,
              sphere(radius * 1.4f, f.shirt, palm).at(shoulder) + tube({shoulder, elbow}, radius, f.shirt, sides));
     rig.pair("fore", "arm", elbow,
@@ -108,13 +118,13 @@ void addLegs(Rig& rig, const Figure& f) {
     const Vec hip{x, kHip, 0}, knee{x, kKnee, 0};
     const int sides = f.limbSides;
     const Mesh thigh = horn({hip + Vec{0, 0.03, 0}, knee}, radius * 1.15f, radius * 0.9f, f.trousers, sides);
-    const Mesh foot = dome(radius * 1.15f, f.boots, 8).scaled(1, 1.2, 1.7).at(x, 0, 0.035);
-    const Mesh shin = sphere(radius, f.trousers, std::min(5, sides)).at(knee) +
+    const Mesh foot = dome(radius * 1.15f, f.boots, coarser(f, 8, 6)).scaled(1, 1.2, 1.7).at(x, 0, 0.035);
+    const Mesh shin = sphere(radius, f.trousers, coarser(f, std::min(5, sides), 4)).at(knee) +
                       taper(radius * 0.8f, radius * 1.08f, kKnee - 0.02f, f.boots, sides).at(x, 0, 0);
     rig.pair("leg", "hips", hip, f.legless || !f.robe.isNone() ? Mesh{} : thigh);
     rig.pair("shin", "leg", knee, f.legless ? Mesh{} : f.robe.isNone() ? shin + foot : foot);
     const Mesh wisp = horn(curve({{0, kWaist, 0}, {0, 0.25, -0.02}, {0, 0.1, -0.1}, {0, 0.04, -0.25}}, 5),
-                           0.11f * f.girth, 0, f.robe.isNone() ? f.shirt : f.robe, 8);
+                           0.11f * f.girth, 0, f.robe.isNone() ? f.shirt : f.robe, coarser(f, 8, 6));
     rig.limb("tail", "hips", {0, kHip, 0}, f.legless ? wisp : Mesh{});
 }
 
@@ -154,33 +164,46 @@ Rig biped(const Figure& f) {
     return rig.scale(f.height);
 }
 
-Mesh hat(Hat kind, const Paint& paint, const Paint& trim) {
-    const auto brim = [&](float radius) { return lathe({{0, 0.5}, {radius, 0.5}, {0.9, 0.68}}, paint, 12); };
-    const Mesh band = cylinder(0.98, 0.24, trim).up(0.62);
+Mesh hat(Hat kind, const Paint& paint, const Paint& trim, bool coarse) {
+    const int round = coarser(coarse, 10, 8);
+    const auto brim = [&](float radius) {
+        return lathe({{0, 0.5}, {radius, 0.5}, {0.9, 0.68}}, paint, coarser(coarse, 12, 8));
+    };
+    const Mesh band = cylinder(0.98, 0.24, trim, round).up(0.62);
     switch (kind) {
     case Hat::None: break;
     case Hat::Pointed:
-        return brim(1.8) + band + horn({{0, 0.6, 0}, {0, 1.5, 0}, {0, 2.3, -0.2}, {0, 2.8, -0.8}}, 0.98, 0, paint, 8);
+        return brim(1.8) + band +
+               horn({{0, 0.6, 0}, {0, 1.5, 0}, {0, 2.3, -0.2}, {0, 2.8, -0.8}}, 0.98, 0, paint, coarser(coarse, 8, 6));
     case Hat::Crown:
-        return taper(0.8, 0.9, 0.4, trim).up(0.62) + cone(0.24, 0.55, trim, 4).ring(6, 0.72).up(1) +
-               dome(0.7, paint, 8).up(0.9) + crystal(0.14, 0.34, glow(0xff4060), 4).at(0, 0.84, 0.88);
+        return taper(0.8, 0.9, 0.4, trim, round).up(0.62) +
+               cone(0.24, 0.55, trim, coarser(coarse, 4, 3)).ring(6, 0.72).up(1) +
+               dome(0.7, paint, coarser(coarse, 8, 6)).up(0.9) +
+               crystal(0.14, 0.34, glow(0xff4060), 4).at(0, 0.84, 0.88);
     case Hat::Tricorn:
-        return dome(0.98, paint, 8).up(0.5) + taper(1.5, 2, 0.5, paint, 3).up(0.5) +
-               taper(2.02, 2.06, 0.09, trim, 3).inward().up(0.98) + sphere(0.2, kBone, 5).at(0, 0.78, 1.72);
-    case Hat::Top: return brim(1.45) + band + taper(0.9, 1.02, 1.5, paint).up(0.6);
+        return dome(0.98, paint, coarser(coarse, 8, 6)).up(0.5) + taper(1.5, 2, 0.5, paint, 3).up(0.5) +
+               taper(2.02, 2.06, 0.09, trim, 3).inward().up(0.98) +
+               sphere(0.2, kBone, coarser(coarse, 5, 4)).at(0, 0.78, 1.72);
+    case Hat::Top: return brim(1.45) + band + taper(0.9, 1.02, 1.5, paint, round).up(0.6);
     case Hat::Jester: {
         const Path droop = curve({{0, 0.6, 0.2}, {0, 1.4, 0.7}, {0, 1.5, 1.4}, {0, 1, 1.8}}, 5);
-        return band + (horn(droop, 0.55, 0.06, paint) + sphere(0.22, trim, 5).at(droop.back())).ring(3).turned(60);
+        return band + (horn(droop, 0.55, 0.06, paint, coarser(coarse, 6, 5)) +
+                       sphere(0.22, trim, coarser(coarse, 5, 4)).at(droop.back()))
+                          .ring(3)
+                          .turned(60);
     }
     case Hat::Cap:
-        return cone(1.08, 1, paint, 8).scaled(1, 1, 1.3).up(0.5) +
-               egg(0.06, 0.75, 0.2, trim, 5).pitched(-40).at(0.7, 1.25, -0.4);
+        return cone(1.08, 1, paint, coarser(coarse, 8, 6)).scaled(1, 1, 1.3).up(0.5) +
+               egg(0.06, 0.75, 0.2, trim, coarser(coarse, 5, 4)).pitched(-40).at(0.7, 1.25, -0.4);
     case Hat::Bandana:
-        return dome(1.02, paint, 10).pitched(-18).up(0.25) +
+        return dome(1.02, paint, round).pitched(-18).up(0.25) +
                spike({0, 0.1, -0.95}, {0.4, -0.6, -1.35}, 0.22, paint, 4).paired();
     case Hat::Plume:
-        return horn(curve({{0, 0.9, 0}, {0, 1.6, -0.2}, {0, 1.6, -0.9}, {0, 0.7, -1.5}}, 6), 0.34, 0.08, paint);
-    case Hat::Horns: return horn(curve({{0.5, 0.5, 0.1}, {1.2, 1, 0.1}, {1.1, 1.9, 0.2}}, 4), 0.3, 0, paint).paired();
+        return horn(curve({{0, 0.9, 0}, {0, 1.6, -0.2}, {0, 1.6, -0.9}, {0, 0.7, -1.5}}, 6), 0.34, 0.08, paint,
+                    coarser(coarse, 6, 5));
+    case Hat::Horns:
+        return horn(curve({{0.5, 0.5, 0.1}, {1.2, 1, 0.1}, {1.1, 1.9, 0.2}}, 4), 0.3, 0, paint, coarser(coarse, 6, 5))
+            .paired();
     }
     return {};
 }

@@ -30,8 +30,9 @@ struct Figure {
     bool legless = false;  // a ghost's wisp instead
     Mesh rightHand;
     Mesh leftHand;
-    int sides = 10;     // round the body
-    int limbSides = 6;  // round the arms and legs; joints and hands have at most 5 and 6
+    int sides = 10;       // round the body
+    int limbSides = 6;    // round the arms and legs; joints and hands have at most 5 and 6
+    bool coarse = false;  // fewer sides on the head, the hat, the feet and the joints, for those seen in crowds
 };
 
 // Stands on y = 0, facing +z. Limbs: hips, chest, head, jaw, cape, tail, and arm, fore, hand, leg, shin, wing with
@@ -39,7 +40,7 @@ struct Figure {
 Rig biped(const Figure& figure);
 
 // A hat for a head of radius 1 centred on the origin.
-Mesh hat(Hat kind, const Paint& paint, const Paint& trim = kGold);
+Mesh hat(Hat kind, const Paint& paint, const Paint& trim = kGold, bool coarse = false);
 
 // For the hands of a figure of height 1: gripped at the origin, pointing up.
 Mesh sword(const Paint& blade = kSteel);

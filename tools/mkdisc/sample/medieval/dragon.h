@@ -14,5 +14,5 @@ inline constexpr DragonColours kBlueDragon{0x3868e0, 0xb8e0ff, 0xf8e050};
 inline constexpr DragonColours kRedDragon{0xd03028, 0xffc870, 0x482030};
 inline constexpr DragonColours kWhiteDragon{0xe8f0f8, 0xa8d0f0, 0x60b0e8};
 
-// It stands waist deep at y = 0, and is about 1.5 tall.
-kit::Rig dragonRig(const DragonColours& colours);
+// It stands waist deep at y = 0, and is about 1.5 tall. A statue is made more coarsely, and without teeth or claws.
+kit::Rig dragonRig(const DragonColours& colours, bool statue = false);

@@ -13,7 +13,7 @@ constexpr float kWall = -7, kWallHeight = 1.7;
 constexpr float kDoorLeft = 4.4, kDoorWidth = 1.105, kDoorHeight = 1.1, kDoorMiddle = kDoorLeft + kDoorWidth / 2;
 constexpr float kPaving = 0.008;
 
-constexpr Lighting kNight{0x747098, 0x544858, 0x50587c, {-0.45, 0.75, 0.5}, 0.6f, 1500};
+constexpr Lighting kNight{0x747098, 0x544858, 0x50587c, {-0.45, 0.75, 0.5}, 0.6f, 700};
 
 Paint masonry() { return stone(0xa8a0a0); }
 Paint crag() { return rock(0x8c88a0); }
@@ -68,13 +68,16 @@ Mesh edge() {
     const Outline outline{{-2, 10},    {0.8, 10},   {3, 9.8},    {5.2, 8.4},   {6.6, 5},     {7.6, 2},
                           {7.6, -0.5}, {6.9, -3.5}, {6.9, -7.7}, {-6.5, -7.7}, {-7.2, -3.5}, {-8.8, -1},
                           {-8.8, 2},   {-8, 4.5},   {-9.6, 7},   {-9.6, 11.2}, {-5, 11.4},   {-3.2, 10.4}};
-    return cliffs(outline, -0.2, 3.7, crag()).where([](Vec p) { return p.z > -7.5f || p.y > 1.3f; });
+    return cliffs(outline, -0.2, 3.7, crag(), 1.6).where([](Vec p) { return p.z > -7.5f || p.y > 1.3f; });
 }
 
 Mesh townWall() {
     const Paint slate = shingles(0x5068b0), cave = rock(0x886050);
     const float right = kDoorLeft + kDoorWidth;
-    const Mesh merlons = box(0.22, 0.14, 0.08, masonry()).row(27, {0.5, 0, 0}).at(-6.5, kWallHeight, kWall - 0.04f);
+    const Mesh merlons = box(0.22, 0.14, 0.08, masonry())
+                             .where([](Vec p) { return p.y > 0.001f; })
+                             .row(27, {0.5, 0, 0})
+                             .at(-6.5, kWallHeight, kWall - 0.04f);
     const Mesh gate = tower(0.42, 2, masonry(), slate).at(1.05, 0, 0.05).paired() +
                       box(kDoorWidth + 0.3f, 0.16, 0.16, stone(0xc8b8a0)).up(kDoorHeight) +
                       banner(0.26, 0.55, cloth(0xb03038)).at(1.05, 1.15, 0.5).paired() +
@@ -247,8 +250,8 @@ void gems(Disc& disc) {
 }  // namespace
 
 RECIPE(level01) {
-    const Mesh world =
-        ground() + canal() + falls() + edge() + townWall() + houses() + streets() + farm() + greenery() + landmarks();
+    const Mesh world = withoutUndersides(ground() + canal() + falls() + edge() + townWall() + houses() + streets() +
+                                         farm() + greenery() + landmarks());
     disc.world("models/medieval/level01.bsp", world.up(kGround), kNight);
     disc.scenery("models/medieval/dragondoor.dff", doorLeaf(), unshadowed({0xe0c0a0, 0xb09078, 0x202020, kAxisY}));
     disc.scenery("models/medieval/sails.dff", sails(), unshadowed(kDusk));

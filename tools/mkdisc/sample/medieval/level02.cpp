@@ -12,7 +12,7 @@ constexpr float kRockFace = 8.8, kCaveMouthZ = 1.9;
 constexpr Vec2 kDell{3.4, -2.2};
 constexpr Vec kSword{12.8, 0, 1.9};
 
-constexpr Lighting kGreenShade{0x889c78, 0x606848, 0x988848, {-0.5, 0.8, 0.35}, 0.6f, 2000};
+constexpr Lighting kGreenShade{0x889c78, 0x606848, 0x988848, {-0.5, 0.8, 0.35}, 0.6f, 800};
 
 float height(float x, float z) { return -1.85f * ramp(3.8, 1.2, (Vec2{x, z} - kDell).length()); }
 

@@ -6,7 +6,7 @@ using namespace kit;
 
 namespace {
 
-constexpr Lighting kWitchlight{0x74789c, 0x504860, 0x5c6078, {-0.45, 0.75, 0.5}, 0.5f, 1800};
+constexpr Lighting kWitchlight{0x74789c, 0x504860, 0x5c6078, {-0.45, 0.75, 0.5}, 0.5f, 700};
 constexpr int kViolet = 0xc080ff;
 
 constexpr float kCourtY = -2.2, kMazeY = -4.1, kYardY = -2.6;

@@ -17,7 +17,7 @@ constexpr float kBellFloor = 3.09, kArcade = 0.5;
 constexpr Vec kMouthLow{-0.3, 0, 6}, kMouthHigh{0.75, 0, 6.8};  // the opening over the sewer's first three steps
 
 // The level's fog is black and begins at the lens, so the light is baked bright.
-constexpr Lighting kSnowlight{0xa0acdc, 0x8888b0, 0x505878, {-0.45, 0.75, 0.5}, 0.5f, 2000};
+constexpr Lighting kSnowlight{0xa0acdc, 0x8888b0, 0x505878, {-0.45, 0.75, 0.5}, 0.5f, 500};
 
 Paint snow() { return earth(0xf4f8ff); }
 Paint masonry() { return stone(0xb0b0c0); }
@@ -38,7 +38,7 @@ Mesh ground() {
                           {-6.6, 10.2},           {-9.6, 8.4}};
     const Paint trodden = cobbles(0xc8c8dc).tiled(0.55);
     return snowfield() + rooms({{{-10.6, -0.22, kCastle}, {3.8, 0, kBank}, water(0x78b0e0, 0xf0f8ff), masonry()}}) +
-           cliffs(outline, -0.4, 4.2, rock(0xb8c4e0)).where([](Vec p) { return p.z > kCastle - 0.4f; }) +
+           cliffs(outline, -0.4, 4.2, rock(0xb8c4e0), 1.6).where([](Vec p) { return p.z > kCastle - 0.4f; }) +
            lane({{kAxis, 9.2}, {kAxis, 7}, {kAxis, 4.6}}, 0.006, 1.1, trodden) +
            lane({{kAxis, 1.4}, {kAxis, 0}, {kAxis, kBank}}, 0.006, 1.1, trodden) +
            disk(1.9, trodden, 12).divided(0.9).at(kAxis, 0.011, 3);
@@ -73,7 +73,7 @@ Mesh streets() {
                    .turned(float(n) * 100);
     }
     const Mesh snowman = sphere(0.13, snow(), 7).up(0.1) + sphere(0.085, snow(), 7).up(0.28) +
-                         hat(Hat::Top, kInk).scaled(0.07).up(0.3) +
+                         hat(Hat::Top, kInk, kGold, true).scaled(0.07).up(0.3) +
                          spike({0, 0.28, 0.07}, {0, 0.27, 0.16}, 0.016, 0xf08030, 4) +
                          sphere(0.012, kInk, 4).at(0.03, 0.31, 0.075).paired();
     return fir.at(-2.2, 0, 3.9) + snowman.turned(40).at(-4.7, 0, 4.5) +
@@ -117,23 +117,31 @@ Mesh sewer() {
     const Paint slime = stone(0x90a888), flags = cobbles(0x98a890);
     const float north = kMouthLow.z, south = kMouthHigh.z;
 
+    // The stairway's side walls are one face a step, where the rooms would cut them at each neighbour's floor and roof.
     std::vector<Room> all;
+    Piece sides{slime};
     float x = kMouthHigh.x;
     for (int step = 1; step <= kSteps; ++step, x -= kTread) {
         const float floor = kSewerFloor * float(step) / kSteps;
         const bool roofed = floor + kHeadroom < 0;
-        all.push_back({{x - kTread, floor, north},
-                       {x, roofed ? floor + kHeadroom : 0, south},
-                       flags,
-                       slime,
-                       roofed ? slime : kOpen});
+        const float top = roofed ? floor + kHeadroom : 0;
+        all.push_back({{x - kTread, floor, north}, {x, top, south}, flags, slime, roofed ? slime : kOpen});
+        sides.addFace({{x - kTread, floor, north}, {x, floor, north}, {x, top, north}, {x - kTread, top, north}},
+                      tileOf(slime, 1));
+        sides.addFace({{x, floor, south}, {x - kTread, floor, south}, {x - kTread, top, south}, {x, top, south}},
+                      tileOf(slime, 1));
     }
+    const float foot = x;
+    const auto isStairSide = [&](Vec p) {
+        return (std::abs(p.z - north) < 0.001f || std::abs(p.z - south) < 0.001f) && p.x > foot + 0.001f &&
+               p.x < kMouthHigh.x;
+    };
     all.push_back(
         {{kCistern, kSewerFloor, north}, {x, kSewerFloor + kHeadroom, south}, water(0x406848, 0x90c080), slime, slime});
     all.push_back({{-9, kSewerFloor, 4.3}, {kCistern, kSewerFloor + 1.4f, 7.1}, flags, slime, slime});
 
     const Vec rim{0.07, 0, 0.07};
-    return rooms(all) +
+    return rooms(all).where([&](Vec p) { return !isStairSide(p); }) + Mesh{{sides}} +
            carved(kMouthLow - rim, kMouthHigh + rim + kAxisY * 0.16f, masonry(),
                   {{kMouthLow - kAxisY, kMouthHigh + kAxisY}}) +
            lantern(0.12, kMarshLight, 1.9)
@@ -215,7 +223,7 @@ void gems(Disc& disc) {
 }  // namespace
 
 RECIPE(level04) {
-    const Mesh town = ground() + houses() + streets() + belfry() + sewer() + castle();
+    const Mesh town = withoutUndersides(ground() + houses() + streets() + belfry() + sewer() + castle());
     disc.world("models/medieval/level04.bsp", town.up(kGround), kSnowlight);
     disc.model("models/medieval/sewerframe.dff", sewerFrame());
     drawbridge(disc);

@@ -26,7 +26,9 @@ Mesh cavern() {
 Mesh stack(float radius, float top) {
     return lathe({{1.25f * radius, -0.6}, {0.75f * radius, mix(kLavaY, top, 0.4)}, {radius, top - 0.12f}}, kBasalt, 8)
                .rough(0.04) +
-           cylinder(radius + 0.06f, 0.16, cobbles(0xb09880), 8).up(top - 0.16f);
+           cylinder(radius + 0.06f, 0.16, cobbles(0xb09880), 8)
+               .where([](Vec p) { return p.y > 0.001f; })
+               .up(top - 0.16f);
 }
 
 Mesh ledge() {
@@ -36,7 +38,7 @@ Mesh ledge() {
 
 // Faces +z.
 Mesh shrine(const DragonColours& colours) {
-    const Mesh statue = dragonRig(colours).mesh().where([](Vec p) { return p.y > -0.1; });
+    const Mesh statue = dragonRig(colours, true).mesh().where([](Vec p) { return p.y > -0.1; });
     return stack(0.7, kLedgeY) +
            (statue.scaled(0.42).at(0, 0.04, -0.3) + crystals(0.25, colours.hide, 1.4).at(0.48, 0, -0.1).paired() +
             lamp(0xffffff, 1.4).at(0, 0.5, 0.4))

@@ -30,7 +30,10 @@ Rig archerRig() {
                      .trim = kLeather,
                      .beard = 0x584038,
                      .hat = Hat::Cap,
-                     .hatPaint = 0xe0a030});
+                     .hatPaint = 0xe0a030,
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     const Vec grip = rig.joint("handR");
     const auto onBow = [&](const Vec& offset) { return Vec(grip + lowered().vector(offset)); };
     const Vec behind = kArrowFlight * -0.13f;
@@ -85,7 +88,10 @@ void swordsman(Disc& disc) {
                      .hat = Hat::Horns,
                      .hatPaint = kBone,
                      .rightHand = sword(),
-                     .leftHand = shield(0x902838)});
+                     .leftHand = shield(0x902838),
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     rig = aboutWaist(rig.pin("hips", 1).pin("handR", 20).aim("handR", {-40, 180, 0}), 0.32);
     disc.model("models/medieval/baddies/knight1/knight1.dff", rig);
     disc.clips("models/medieval/baddies/knight1", rig,
@@ -111,7 +117,10 @@ void tallKnight(Disc& disc) {
                      .eyes = 0xff9030,
                      .hat = Hat::Plume,
                      .hatPaint = 0xf06828,
-                     .leftHand = shield(0x583088)});
+                     .leftHand = shield(0x583088),
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     rig.add("chest", spike({0.13, 0.68, 0}, {0.27, 0.8, 0}, 0.055, kBone, 5).paired());
     rig = aboutWaist(rig.pin("chest", 25).aim("chest", {0, 0, -90}).pin("handR", 30), 0.46);
     disc.model("models/medieval/baddies/knight2/knight2.dff", rig);
@@ -127,7 +136,10 @@ void thief(Disc& disc) {
                      .trim = 0x58c068,
                      .cape = cloth(0x504078),
                      .head = Head::Hooded,
-                     .eyes = 0x80ff90});
+                     .eyes = 0x80ff90,
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     rig.add("chest",
             (sphere(0.12, cloth(0xc8a870), 7) + cone(0.05, 0.08, cloth(0xc8a870), 5).up(0.1)).at(0.05, 0.56, -0.2))
         .limb("belt", "hips", {0.22, 0.36, 0.05})

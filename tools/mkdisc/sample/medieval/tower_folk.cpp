@@ -10,22 +10,23 @@ constexpr int kGargoyleStone = 0xa8b0b8;
 
 Rig frogRig() {
     constexpr int kGreen = 0x68c048, kBelly = 0xf0f0b0;
-    const Mesh eye = sphere(0.17, kGreen, 8) + sphere(0.125, 0xfffce8, 8).at(0.01, 0.02, 0.08) +
-                     sphere(0.06, kInk, 6).at(0.01, 0.03, 0.17);
-    const Mesh toes = egg(0.05, 0.03, 0.14, kGreen, 5).at(0, 0.03, 0.1);
+    const Mesh eye = sphere(0.17, kGreen, 6) + sphere(0.125, 0xfffce8, 6).at(0.01, 0.02, 0.08) +
+                     sphere(0.06, kInk, 4).at(0.01, 0.03, 0.17);
+    const Mesh toes = egg(0.05, 0.03, 0.14, kGreen, 4).at(0, 0.03, 0.1);
     const Mesh foot = toes + toes.turned(35).paired();
     Rig rig;
-    rig.limb("hips", "root", {0, 0.3, -0.1},
-             (egg(0.4, 0.42, 0.36, kGreen) + egg(0.32, 0.34, 0.26, kBelly, 8).at(0, -0.02, 0.14)).pitched(20).up(0.4))
+    rig.limb(
+           "hips", "root", {0, 0.3, -0.1},
+           (egg(0.4, 0.42, 0.36, kGreen, 8) + egg(0.32, 0.34, 0.26, kBelly, 6).at(0, -0.02, 0.14)).pitched(20).up(0.4))
         .limb("head", "hips", {0, 0.7, 0.05},
-              egg(0.42, 0.2, 0.36, kGreen).at(0, 0.86, 0.16) + eye.at(0.24, 1.04, 0.2).paired() +
-                  hat(Hat::Crown, kGold).scaled(0.15).at(0, 0.98, 0))
+              egg(0.42, 0.2, 0.36, kGreen, 8).at(0, 0.86, 0.16) + eye.at(0.24, 1.04, 0.2).paired() +
+                  hat(Hat::Crown, kGold, kGold, true).scaled(0.15).at(0, 0.98, 0))
         .limb("jaw", "head", {0, 0.76, -0.05},
-              egg(0.39, 0.13, 0.34, kBelly, 8).at(0, 0.73, 0.17) + egg(0.3, 0.04, 0.27, 0xc04858, 6).at(0, 0.8, 0.19))
+              egg(0.39, 0.13, 0.34, kBelly, 6).at(0, 0.73, 0.17) + egg(0.3, 0.04, 0.27, 0xc04858, 5).at(0, 0.8, 0.19))
         .pair("arm", "hips", {0.28, 0.55, 0.2},
-              rod({0.28, 0.55, 0.2}, {0.24, 0, 0.38}, 0.06, kGreen) + foot.at(0.24, 0, 0.36))
+              rod({0.28, 0.55, 0.2}, {0.24, 0, 0.38}, 0.06, kGreen, 5) + foot.at(0.24, 0, 0.36))
         .pair("leg", "hips", {0.3, 0.2, -0.2},
-              egg(0.17, 0.22, 0.32, kGreen, 8).at(0.42, 0.22, -0.05) + foot.scaled(1.4).turned(30).at(0.48, 0, 0.1));
+              egg(0.17, 0.22, 0.32, kGreen, 6).at(0.42, 0.22, -0.05) + foot.scaled(1.4).turned(30).at(0.48, 0, 0.1));
     return rig.scale(0.16);
 }
 
@@ -42,7 +43,10 @@ RECIPE(wizard) {
                      .hair = 0xf0f0f8,
                      .beard = 0xf0f0f8,
                      .hat = Hat::Pointed,
-                     .leftHand = staff(0xff70f0)});
+                     .leftHand = staff(0xff70f0),
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     rig.pin("hips", 1).pin("handR", 24).scale(0.34).move({0, -0.18, 0});
 
     const Motion afloat = idle() + bob("root", {0, 0.03, 0}) + swing("cape", {10, 0, 0}, 2);
@@ -72,7 +76,10 @@ RECIPE(gargoyle) {
                      .wings = 0x7c8098,
                      .head = Head::Beast,
                      .eyes = 0xff5020,
-                     .hat = Hat::Horns});
+                     .hat = Hat::Horns,
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     const Vec hips = rig.joint("hips");
     rig.add("tail",
             horn(curve({hips, hips + Vec{0, -0.12, -0.3}, hips + Vec{0, 0.05, -0.55}}, 5), 0.05, 0.005, granite))
@@ -120,7 +127,10 @@ RECIPE(princess) {
                      .cape = cloth(0xfff0f4),
                      .hair = 0x783820,
                      .hat = Hat::Crown,
-                     .hatPaint = kGold});
+                     .hatPaint = kGold,
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     rig.pin("handL", 14).pin("handR", 18);
     disc.model("models/medieval/npcs/princess/princess.dff", rig);
     disc.clips("models/medieval/npcs/princess", rig,

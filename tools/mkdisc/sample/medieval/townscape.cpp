@@ -30,13 +30,19 @@ Mesh framing(float width) {
 }  // namespace
 
 Mesh townhouse(Colour walls, const Paint& tiles) {
-    const Mesh lower = box(1.02, 0.55, 0.88, stone(0xb0a498).tiled(0.6)) + door(0.24, 0.42).at(-0.22, 0, 0.44) +
+    // The ground floor's floor and ceiling, the upper storey's ceiling and the chimney's foot are never seen.
+    const auto walled = [](float height) { return [=](Vec p) { return p.y > 0.001f && p.y < height - 0.001f; }; };
+    const Mesh lower = box(1.02, 0.55, 0.88, stone(0xb0a498).tiled(0.6)).where(walled(0.55)) +
+                       door(0.24, 0.42).where([](Vec p) { return p.z > -0.009f; }).at(-0.22, 0, 0.44) +
                        flatWindow(0.24, 0.2).at(0.22, 0.3, 0.44) + lamp(kLamplight, 1.3).at(0.15, 0.42, 0.8);
-    const Mesh flowerBox = box(0.28, 0.05, 0.06, leaves(0x387840, 0xf06888).tiled(0.15)).at(0, 0.07, 0.53);
-    const Mesh upper = box(1.15, 0.48, 1, plaster(walls)) + framing(1.15).at(0, 0, 0.5).ring(2) +
-                       framing(1).at(0, 0, 0.575).turned(90).ring(2) + flowerBox;
-    const Mesh top = roof(1.36, 0.62, 1.12, tiles, plaster(walls)) + flatWindow(0.13, 0.16).at(0, 0.22, 0.56).ring(2) +
-                     box(0.14, 0.55, 0.14, brick().tiled(0.3)).at(0.34, 0.1, -0.2);
+    const Mesh flowerBox = box(0.28, 0.05, 0.06, leaves(0x387840, 0xf06888).tiled(0.15))
+                               .where([](Vec p) { return p.z > -0.029f; })
+                               .at(0, 0.07, 0.53);
+    const Mesh upper = box(1.15, 0.48, 1, plaster(walls)).where([](Vec p) { return p.y < 0.479f; }) +
+                       framing(1.15).at(0, 0, 0.5).ring(2) + framing(1).at(0, 0, 0.575).turned(90).ring(2) + flowerBox;
+    const Mesh top =
+        roof(1.36, 0.62, 1.12, tiles, plaster(walls)) + flatWindow(0.13, 0.16).at(0, 0.22, 0.56).ring(2) +
+        box(0.14, 0.55, 0.14, brick().tiled(0.3)).where([](Vec p) { return p.y > 0.001f; }).at(0.34, 0.1, -0.2);
     return lower + upper.up(0.55) + top.up(1.03);
 }
 
@@ -53,7 +59,8 @@ Mesh portalArch(std::string_view word, Colour colour) {
     const Paint masonry = stone(0xb8b0b0).tiled(0.45);
     const Mesh pillar = box(0.2, 0.5, 0.26, masonry) + lantern(0.17, blend(colour, 0xffffff, 0.35), 1.9).up(0.5);
     return arch(0.76, 0.86, 0.13, 0.2, masonry) + pillar.at(0.62, 0, 0.08).paired() +
-           cylinder(0.75, 0.03, cobbles(0xb8b0b0), 10) + signboard(word, colour, 0.62).at(0, 0.98, 0.12);
+           cylinder(0.75, 0.03, cobbles(0xb8b0b0), 10).where([](Vec p) { return p.y > 0.001f; }) +
+           signboard(word, colour, 0.62).at(0, 0.98, 0.12);
 }
 
 Mesh marketStall(Colour awning, Colour wares) {
@@ -71,4 +78,15 @@ Mesh campfire() {
 Mesh lane(const Outline& through, float y, float width, const Paint& paint) {
     const Path points = onGround([=](float, float) { return y; }, through);
     return ribbon(curve(points, 3 * int(points.size())), width, paint);
+}
+
+Mesh withoutUndersides(Mesh mesh) {
+    for (Piece& piece : mesh.pieces) {
+        std::erase_if(piece.triangles, [&](const Triangle& t) {
+            const Vec a = piece.vertices[t[0]].pos, b = piece.vertices[t[1]].pos, c = piece.vertices[t[2]].pos;
+            const bool onGround = std::abs(a.y) < 0.001f && std::abs(b.y) < 0.001f && std::abs(c.y) < 0.001f;
+            return onGround && cross(b - a, c - a).y < 0;
+        });
+    }
+    return mesh;
 }

@@ -39,7 +39,10 @@ void knights(Disc& disc) {
                                           .trim = kBone,
                                           .eyes = 0x3868b8,
                                           .hair = kOswinsBeard,
-                                          .beard = kOswinsBeard}),
+                                          .beard = kOswinsBeard,
+                                          .sides = 8,
+                                          .limbSides = 5,
+                                          .coarse = true}),
                                    0.33);
     const Motion shivering =
         idle() + hold("arm", {-25, -30, 0}) + hold("fore", {-70, -30, 0}) + swing("hips", {0, 3, 0}, 14);
@@ -55,7 +58,10 @@ void knights(Disc& disc) {
                           .eyes = 0x3868b8,
                           .beard = kOswinsBeard,
                           .hat = Hat::Plume,
-                          .hatPaint = 0x4890f0});
+                          .hatPaint = 0x4890f0,
+                          .sides = 8,
+                          .limbSides = 5,
+                          .coarse = true});
     armoured.add("head", dome(0.168, kSteel, 10).pitched(-28).at(0, 0.86, 0))
         .add("chest", cutout(star(4, 0.08, 0.03), 0.02, kGold).at(0, 0.57, 0.135) +
                           dome(0.075, kGold, 6).rolled(-30).at(0.17, 0.66, 0).paired())
@@ -79,7 +85,10 @@ void jester(Disc& disc) {
                      .head = Head::Clown,
                      .hat = Hat::Jester,
                      .hatPaint = 0xd03878,
-                     .rightHand = wand(0xff80d0)});
+                     .rightHand = wand(0xff80d0),
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});
     rig.add("chest", torus(0.1, 0.035, kBone, 8).up(0.7))
         .limb("rightPalm", "handR", rig.joint("handR"))
         .pin("handR", 32)
@@ -110,7 +119,10 @@ Figure kingsFigure() {
             .cape = cloth(0xf4f0f0),
             .hair = kKingsBeard,
             .beard = kKingsBeard,
-            .hat = Hat::Crown};
+            .hat = Hat::Crown,
+            .sides = 8,
+            .limbSides = 5,
+            .coarse = true};
 }
 
 void king(Disc& disc) {
