@@ -1,8 +1,10 @@
+#include <algorithm>
 // Inside the castle: a tall hall where the Guardian hangs in his prison, and the four tests that lead off it.
 // The game looks for doors, chains and generators near fixed points and changes its music by area, so the plan is
 // bound to these coordinates.
 
 #include "mkdisc/sample/spirit/test_halls.h"
+#include "mkdisc/sample/spirit/walls.h"
 
 using namespace kit;
 
@@ -19,6 +21,25 @@ Paint masonry() { return stone(0x9890b8); }
 struct Plan {
     std::vector<Room> air;
     Mesh things;
+
+    // The things, less the faces that lie in a wall, floor or ceiling, or behind one: those with no corner in the air.
+    Mesh seenThings() const {
+        constexpr float kInset = 0.002f;
+        const auto inAir = [&](const Vec& p) {
+            return std::ranges::any_of(air, [&](const Room& room) {
+                const Bounds box = Bounds::between(room.corner, room.opposite);
+                return p.x > box.low.x + kInset && p.x < box.high.x - kInset && p.y > box.low.y + kInset &&
+                       p.y < box.high.y - kInset && p.z > box.low.z + kInset && p.z < box.high.z - kInset;
+            });
+        };
+        Mesh seen = things;
+        for (Piece& piece : seen.pieces) {
+            std::erase_if(piece.triangles, [&](const Triangle& t) {
+                return std::ranges::none_of(t, [&](int corner) { return inAir(piece.vertices[corner].pos); });
+            });
+        }
+        return seen;
+    }
 
     void room(const Vec& corner, const Vec& opposite, const Paint& floor, const Paint& walls) {
         air.push_back({corner, opposite, floor, walls, stone(0x585478)});
@@ -38,8 +59,8 @@ struct Plan {
     // The chamber behind a test's last door. Its generator hangs at the centre, between two horns.
     void vault(const Vec& centre, const Vec& half, Colour colour) {
         room(centre - half, centre + half, metal(0x707890), metal(0x686488));
-        const Mesh mount = lathe({{0.7, 0}, {0.5, 0.15}, {0.2, 0.3}, {0, 0.3}}, metal(kIron), 8) +
-                           torus(0.36, 0.03, glow(colour, 2.6), 8).up(0.24);
+        const Mesh mount = lathe({{0.7, 0}, {0.5, 0.15}, {0.2, 0.3}, {0, 0.3}}, metal(kIron), 6) +
+                           hoop(0.36, 0.03, glow(colour, 2.6), 8).up(0.24);
         things += (mount.up(-half.y) + mount.up(-half.y).pitched(180)).at(centre);
     }
 };
@@ -54,7 +75,7 @@ Mesh prisonRing() {
     const auto anchor = [](Colour colour, float roll) {
         return (sphere(0.11, glow(colour, 1.8), 6).up(1.68) + cone(0.16, 0.5, kBrass, 4).up(1.8)).rolled(roll);
     };
-    return (torus(1.85, 0.09, metal(kBrass), 20).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
+    return (hoop(1.85, 0.09, metal(kBrass), 20, 4).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
             anchor(kTrenchColour, 180) + anchor(kFanColour, 270) + lamp(0x9098ff, 3.2))
         .at(kPrison);
 }
@@ -105,8 +126,8 @@ void archHall(Plan& plan) {
     plan.room({-7.9, 1, 13.6}, {-6.3, 2.4, 15.8}, floor, masonry());
     plan.doorway({-7.1, 1.6, 13.5}, 0, kArchColour);
     plan.air.push_back({{-14, 0.8, 5}, {-5.8, 4.2, 13.4}, floor, walls, floor});
-    plan.things += (column(0.3, 3.4, walls) + torus(0.32, 0.03, glow(kArchColour, 1.5), 8).up(0.8).row(3, {0, 0.9, 0}) +
-                    torus(3, 0.02, glow(0x887038), 24) + crystals(0.45, 0x8878e0, 2).ring(4, 4.9).turned(45))
+    plan.things += (column(0.3, 3.4, walls) + hoop(0.32, 0.03, glow(kArchColour, 1.5), 8).up(0.8).row(3, {0, 0.9, 0}) +
+                    hoop(3, 0.02, glow(0x887038), 24) + crystals(0.45, 0x8878e0, 2).ring(4, 4.9).turned(45))
                        .at(kArchCentre);
     plan.doorway({-10.1, 1.8, 4.9}, 0, kArchColour);
     plan.vault({-10.1, 1.8, 3}, {1.5, 1.4, 1.8}, kArchColour);
@@ -137,7 +158,7 @@ void fanRooms(Plan& plan) {
     for (const Path& wire : wires) {
         for (size_t i = 1; i < wire.size(); ++i) plan.things += beam(wire[i - 1], wire[i], 0.035, glow(0xff5048));
     }
-    const Mesh casing = torus(0.62, 0.05, kBrass, 12);
+    const Mesh casing = hoop(0.62, 0.05, kBrass, 12);
     plan.things += casing.pitched(90).atEach({{1, -2, 13.9}, {9, -2, 7.1}}) + casing.rolled(90).at(5.1, -2, 11.2) +
                    casing.at(7.3, -3.05, 11.2) +
                    lamp(kFanColour, 1.8).atEach({{1, -2, 14.8}, {4.2, -2, 11.2}, {9, -2, 8}}) +
@@ -154,9 +175,12 @@ void spectreHall(Plan& plan) {
     plan.room({-31.3, -4.7, 18.9}, {-22.3, -0.4, 27.9}, floor, walls);
     const Mesh tomb =
         box(0.5, 0.3, 1, stone(0xa8b8b0)) + roof(0.58, 0.14, 1.08, stone(0x88a098), stone(0x88a098)).up(0.3);
-    const Mesh niche = arch(0.6, 1.3, 0.1, 0.12, stone(0xa8b8b0)) + panel(0.6, 1.2, 0x101820).at(0, 0.6, 0.01);
+    // Only the face of its frame stands out of the wall.
+    const Mesh niche =
+        arch(0.6, 1.3, 0.1, 0.12, stone(0xa8b8b0)).where([](Vec p) { return p.z > 0.05f; }).at(0, 0, -0.045f) +
+        panel(0.6, 1.2, 0x101820).at(0, 0.6, 0.01);
     const Mesh wall = niche.at(3.3, 1.2, 0).paired() + sconce(kSpectreColour, 3).at(0, 3.2, 0);
-    plan.things += (column(0.5, 4.3, walls) + torus(0.5, 0.04, glow(kSpectreColour, 2.8), 8).up(1).row(3, {0, 1.1, 0}) +
+    plan.things += (column(0.5, 4.3, walls) + hoop(0.5, 0.04, glow(kSpectreColour, 2.8), 8).up(1).row(3, {0, 1.1, 0}) +
                     tomb.ring(8, 2.8) + wall.at(0, 0, -4.5).ring(4))
                        .at(kPillarFoot);
     plan.doorway({-31.4, -2.5, 23.4}, 90, kSpectreColour);
@@ -168,7 +192,7 @@ void spectreHall(Plan& plan) {
 RECIPE(level09) {
     Plan plan;
     for (const auto add : {greatHall, trench, archHall, fanRooms, spectreHall}) add(plan);
-    disc.world("models/spirit/halls.bsp", rooms(plan.air).divided(3.2) + plan.things, kHallLight);
+    disc.world("models/spirit/halls.bsp", joinedFaces(rooms(plan.air)) + plan.seenThings(), kHallLight);
 
     const std::string script = "scriptC/level09/place.tom";
     disc.scatter(script, "grngem", line({-12, -2, 21.4}, {-20, -2, 21.4}, 9));

@@ -1,0 +1,18 @@
+// A thin ring, for halos, hoops and bands of light.
+#pragma once
+
+#include "mkdisc/kit.h"
+
+// A ring lying flat, like a torus, but with a bar of only `round` sides: enough for a thin one.
+inline kit::Mesh hoop(float radius, float thickness, const kit::Paint& paint, int sides, int round = 3) {
+    kit::Path path;
+    for (int i = -1; i <= sides + 1; ++i) {
+        const float angle = 360.0f * float(i) / float(sides);
+        path.push_back({radius * kit::sine(angle), 0, radius * kit::cosine(angle)});
+    }
+    // The bar runs a step too far at each end so that its rings all lean alike; those steps are cut off again.
+    kit::Mesh mesh = kit::tube(path, thickness, paint, round);
+    std::vector<kit::Triangle>& triangles = mesh.pieces[0].triangles;
+    triangles = {triangles.begin() + 2 * round, triangles.end() - 2 * round};
+    return mesh;
+}
