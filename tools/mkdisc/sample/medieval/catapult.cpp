@@ -4,12 +4,29 @@
 
 using namespace kit;
 
+namespace {
+
+// A small iron wheel facing +z: a rim of few sides is plenty at this size.
+Mesh ironWheel(float radius) {
+    Path rim;
+    for (int i = -1; i <= 11; ++i)
+        rim.push_back({radius * sine(36.0f * float(i)), 0, radius * cosine(36.0f * float(i))});
+    Mesh hoop = tube(rim, radius * 0.07f, kIron, 3);
+    std::vector<Triangle>& triangles = hoop.pieces[0].triangles;
+    triangles = {triangles.begin() + 6, triangles.end() - 6};
+    const Mesh spoke = tube({{0, 0, -radius}, {0, 0, radius}}, radius * 0.045f, kIron, 3);
+    return (hoop + spoke + spoke.turned(90) + cylinder(radius * 0.16f, radius * 0.24f, kBrass, 5).centred())
+        .pitched(90);
+}
+
+}  // namespace
+
 RECIPE(catapult) {
     const Paint timber = wood(0x9c6c40);
     const Mesh side = block({0.05, -0.02, -0.15}, {0.075, 0.01, 0.15}, timber) +
                       beam({0.062, 0, 0.02}, {0.062, 0.13, 0}, 0.02, timber) +
                       beam({0.062, 0, 0.14}, {0.062, 0.13, 0}, 0.016, timber) +
-                      wheel(0.04, kIron, 4).turned(90).row(2, {0, 0, 0.2}).at(0.088, -0.01, -0.1);
+                      ironWheel(0.04).turned(90).row(2, {0, 0, 0.2}).at(0.088, -0.01, -0.1);
     disc.model("models/medieval/catapult.dff",
                side.paired() + box(0.12, 0.02, 0.025, timber).row(2, {0, 0, 0.26}).at(0, -0.015, -0.13) +
                    rod({-0.07, 0.0223, 0.0753}, {0.07, 0.0223, 0.0753}, 0.016, kBone));

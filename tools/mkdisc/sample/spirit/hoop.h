@@ -7,7 +7,7 @@
 inline kit::Mesh hoop(float radius, float thickness, const kit::Paint& paint, int sides, int round = 3) {
     kit::Path path;
     for (int i = -1; i <= sides + 1; ++i) {
-        const float angle = 360.0f * float(i) / float(sides);
+        const float angle = 180 + 360 * (float(i) + 0.5f) / float(sides);  // where a torus has its corners
         path.push_back({radius * kit::sine(angle), 0, radius * kit::cosine(angle)});
     }
     // The bar runs a step too far at each end so that its rings all lean alike; those steps are cut off again.

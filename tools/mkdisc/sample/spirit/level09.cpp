@@ -22,7 +22,8 @@ struct Plan {
     std::vector<Room> air;
     Mesh things;
 
-    // The things, less the faces that lie in a wall, floor or ceiling, or behind one: those with no corner in the air.
+    // The things, less the faces that lie in a wall, floor or ceiling, or behind one: those with no corner, no middle
+    // of an edge and no middle in the air.
     Mesh seenThings() const {
         constexpr float kInset = 0.002f;
         const auto inAir = [&](const Vec& p) {
@@ -35,7 +36,9 @@ struct Plan {
         Mesh seen = things;
         for (Piece& piece : seen.pieces) {
             std::erase_if(piece.triangles, [&](const Triangle& t) {
-                return std::ranges::none_of(t, [&](int corner) { return inAir(piece.vertices[corner].pos); });
+                const Vec a = piece.vertices[t[0]].pos, b = piece.vertices[t[1]].pos, c = piece.vertices[t[2]].pos;
+                const Vec points[] = {a, b, c, (a + b) * 0.5f, (b + c) * 0.5f, (c + a) * 0.5f, (a + b + c) / 3};
+                return std::ranges::none_of(points, inAir);
             });
         }
         return seen;
@@ -59,11 +62,20 @@ struct Plan {
     // The chamber behind a test's last door. Its generator hangs at the centre, between two horns.
     void vault(const Vec& centre, const Vec& half, Colour colour) {
         room(centre - half, centre + half, metal(0x707890), metal(0x686488));
-        const Mesh mount = lathe({{0.7, 0}, {0.5, 0.15}, {0.2, 0.3}, {0, 0.3}}, metal(kIron), 6) +
-                           hoop(0.36, 0.03, glow(colour, 2.6), 8).up(0.24);
+        const Mesh mount =
+            lathe({{0.7, 0}, {0.35, 0.2}, {0, 0.3}}, metal(kIron), 6) + hoop(0.36, 0.03, glow(colour, 2.6), 6).up(0.24);
         things += (mount.up(-half.y) + mount.up(-half.y).pitched(180)).at(centre);
     }
 };
+
+// A clump of crystals that lights the floor round it.
+Mesh shards(float height, Colour colour, float reach) {
+    const auto shard = [](const Paint& paint) {
+        return lathe({{0.1, -0.1}, {0.16, 0.72}, {0, 1}}, paint, 4).faceted();
+    };
+    return (shard(glow(colour, reach)) + shard(glow(colour.shaded(0.7))).scaled(0.62).pitched(32).ring(3, 0.08))
+        .scaled(height);
+}
 
 Mesh sconce(Colour colour, float reach = 2.4) {
     return crystal(0.06, 0.24, glow(colour, reach), 4).at(0, 0, 0.16) +
@@ -73,9 +85,9 @@ Mesh sconce(Colour colour, float reach = 2.4) {
 // The ring in which the prison is slung. A chain runs to it from each of the four anchors.
 Mesh prisonRing() {
     const auto anchor = [](Colour colour, float roll) {
-        return (sphere(0.11, glow(colour, 1.8), 6).up(1.68) + cone(0.16, 0.5, kBrass, 4).up(1.8)).rolled(roll);
+        return (sphere(0.11, glow(colour, 1.8), 5).up(1.68) + cone(0.16, 0.5, kBrass, 4).up(1.8)).rolled(roll);
     };
-    return (hoop(1.85, 0.09, metal(kBrass), 20, 4).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
+    return (hoop(1.85, 0.09, metal(kBrass), 20).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
             anchor(kTrenchColour, 180) + anchor(kFanColour, 270) + lamp(0x9098ff, 3.2))
         .at(kPrison);
 }
@@ -126,8 +138,10 @@ void archHall(Plan& plan) {
     plan.room({-7.9, 1, 13.6}, {-6.3, 2.4, 15.8}, floor, masonry());
     plan.doorway({-7.1, 1.6, 13.5}, 0, kArchColour);
     plan.air.push_back({{-14, 0.8, 5}, {-5.8, 4.2, 13.4}, floor, walls, floor});
-    plan.things += (column(0.3, 3.4, walls) + hoop(0.32, 0.03, glow(kArchColour, 1.5), 8).up(0.8).row(3, {0, 0.9, 0}) +
-                    hoop(3, 0.02, glow(0x887038), 24) + crystals(0.45, 0x8878e0, 2).ring(4, 4.9).turned(45))
+    Path circuit = circle({}, 3, 24);
+    circuit.push_back(circuit.front());
+    plan.things += (column(0.3, 3.4, walls) + hoop(0.32, 0.03, glow(kArchColour, 1.5), 7).up(0.8).row(3, {0, 0.9, 0}) +
+                    ribbon(circuit, 0.04, glow(0x887038)).up(0.004) + shards(0.45, 0x8878e0, 2).ring(4, 4.9).turned(45))
                        .at(kArchCentre);
     plan.doorway({-10.1, 1.8, 4.9}, 0, kArchColour);
     plan.vault({-10.1, 1.8, 3}, {1.5, 1.4, 1.8}, kArchColour);
@@ -158,7 +172,7 @@ void fanRooms(Plan& plan) {
     for (const Path& wire : wires) {
         for (size_t i = 1; i < wire.size(); ++i) plan.things += beam(wire[i - 1], wire[i], 0.035, glow(0xff5048));
     }
-    const Mesh casing = hoop(0.62, 0.05, kBrass, 12);
+    const Mesh casing = hoop(0.62, 0.05, kBrass, 10);
     plan.things += casing.pitched(90).atEach({{1, -2, 13.9}, {9, -2, 7.1}}) + casing.rolled(90).at(5.1, -2, 11.2) +
                    casing.at(7.3, -3.05, 11.2) +
                    lamp(kFanColour, 1.8).atEach({{1, -2, 14.8}, {4.2, -2, 11.2}, {9, -2, 8}}) +
@@ -180,7 +194,7 @@ void spectreHall(Plan& plan) {
         arch(0.6, 1.3, 0.1, 0.12, stone(0xa8b8b0)).where([](Vec p) { return p.z > 0.05f; }).at(0, 0, -0.045f) +
         panel(0.6, 1.2, 0x101820).at(0, 0.6, 0.01);
     const Mesh wall = niche.at(3.3, 1.2, 0).paired() + sconce(kSpectreColour, 3).at(0, 3.2, 0);
-    plan.things += (column(0.5, 4.3, walls) + hoop(0.5, 0.04, glow(kSpectreColour, 2.8), 8).up(1).row(3, {0, 1.1, 0}) +
+    plan.things += (column(0.5, 4.3, walls) + hoop(0.5, 0.04, glow(kSpectreColour, 2.8), 7).up(1).row(3, {0, 1.1, 0}) +
                     tomb.ring(8, 2.8) + wall.at(0, 0, -4.5).ring(4))
                        .at(kPillarFoot);
     plan.doorway({-31.4, -2.5, 23.4}, 90, kSpectreColour);

@@ -1,6 +1,6 @@
 // Vorlak's castle, on a rock that floats over a vortex, with five turrets adrift round it.
 
-#include "mkdisc/kit.h"
+#include "mkdisc/sample/spirit/hoop.h"
 
 using namespace kit;
 
@@ -69,9 +69,9 @@ Mesh doorLeaf() {
 }
 
 // A core in two crossed rings, so that it shows from every side.
-Mesh seal(const Mesh& core, Colour colour) {
-    const Mesh hoop = torus(0.125, 0.011, glow(colour), 10).pitched(90);
-    return core + hoop + hoop.turned(90);
+Mesh seal(const Mesh& core, Colour colour, int sides = 10) {
+    const Mesh ring = hoop(0.125, 0.011, glow(colour), sides).pitched(90);
+    return core + ring + ring.turned(90);
 }
 
 Paint spiral(std::string_view name, Colour dark, Colour bright, Colour eye) {
@@ -89,7 +89,7 @@ Paint spiral(std::string_view name, Colour dark, Colour bright, Colour eye) {
 
 // A surface of revolution with the picture laid on from above.
 Mesh whirl(const Outline& profile, const Paint& paint) {
-    Mesh mesh = lathe(profile, paint, 20);
+    Mesh mesh = lathe(profile, paint, 16);
     const float across = 2 * profile.front().x;
     for (Vertex& vertex : mesh.pieces[0].vertices)
         vertex.uv = {0.5f + vertex.pos.x / across, 0.5f + vertex.pos.z / across};
@@ -130,16 +130,16 @@ RECIPE(level10) {
     scenery("sky10", stormSky());
     scenery("stormeye", whirl({{11, 0}, {6, 2}, {0, 5}}, spiral("storm_eye", 0x180c28, 0x583078, 0xd8a0ff)).inward());
 
-    const Mesh seals[] = {
-        seal(crystal(0.07, 0.17, glow(0xf8f0ff), 4), 0xc8a8ff),
-        seal(cutout(star(6, 0.1, 0.035), 0.02, glow(0xd0f0ff)).ring(2).turned(45) + crystal(0.05, 0.2, glow(0x80c8ff)),
-             0x3888ff),
-        seal(sphere(0.06, glow(0xffc838), 6).up(-0.02) + cone(0.055, 0.11, glow(0xff7020), 6), 0xff3820),
+    const Mesh cores[] = {
+        crystal(0.07, 0.17, glow(0xf8f0ff), 4),
+        cutout(star(6, 0.1, 0.035), 0.02, glow(0xd0f0ff)).ring(2).turned(45) + crystal(0.05, 0.2, glow(0x80c8ff)),
+        sphere(0.06, glow(0xffc838), 6).up(-0.02) + cone(0.055, 0.11, glow(0xff7020), 6),
     };
+    const Colour colours[] = {0xc8a8ff, 0x3888ff, 0xff3820};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "models/spirit/seal" + std::to_string(i + 1);
-        disc.model(name + ".dff", seals[i]);
-        disc.model(name + "_counter.dff", seals[i].scaled(0.36));
+        disc.model(name + ".dff", seal(cores[i], colours[i]));
+        disc.model(name + "_counter.dff", seal(cores[i], colours[i], 8).scaled(0.36));  // small, on the display
     }
 
     const std::string script = "scriptC/level10/place.tom";

@@ -68,6 +68,11 @@ inline kit::Mesh joinedFaces(const kit::Mesh& mesh) {
                 }
             }
             const auto isFull = [&](int i, int j) { return full[size_t(j * columns + i)] != 0; };
+            struct Span {
+                int i0, j0, i1, j1;  // in grid lines
+            };
+            std::vector<Span> spans;
+            std::vector<char> isCorner(size_t((columns + 1) * (rows + 1)), 0);
             for (int j = 0; j < rows; ++j) {
                 for (int i = 0; i < columns; ++i) {
                     if (!isFull(i, j)) continue;
@@ -83,17 +88,50 @@ inline kit::Mesh joinedFaces(const kit::Mesh& mesh) {
                     for (int b = j; b < j + height; ++b) {
                         for (int a = i; a < i + width; ++a) full[size_t(b * columns + a)] = 0;
                     }
-                    Path corners(4);
-                    const float u0 = us[size_t(i)], u1 = us[size_t(i + width)], v0 = vs[size_t(j)],
-                                v1 = vs[size_t(j + height)];
-                    const float cornersUV[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-                    for (int c = 0; c < 4; ++c) {
-                        along(corners[size_t(c)], axis) = plane.place;
-                        along(corners[size_t(c)], u) = cornersUV[c][0];
-                        along(corners[size_t(c)], v) = cornersUV[c][1];
+                    spans.push_back({i, j, i + width, j + height});
+                    for (const int a : {i, i + width}) {
+                        for (const int b : {j, j + height}) isCorner[size_t(b * (columns + 1) + a)] = 1;
                     }
-                    if (!upwards) std::ranges::reverse(corners);
-                    out.addFace(corners, tile);
+                }
+            }
+
+            // Each rectangle is a fan through every corner on its edges, its neighbours' as well as its own, so that
+            // the light is carried alike on both sides of an edge.
+            const Vec normal = [&] {
+                Vec n;
+                along(n, axis) = upwards ? 1.0f : -1.0f;
+                return n;
+            }();
+            const Vec right = std::abs(normal.y) > 0.999f ? kAxisX : unit(cross(kAxisY, normal));
+            const Vec down = cross(right, normal);
+            const auto vertexAt = [&](float a, float b) {
+                Vec p;
+                along(p, axis) = plane.place;
+                along(p, u) = a;
+                along(p, v) = b;
+                out.vertices.push_back({p, normal, {dot(p, right) / tile, dot(p, down) / tile}});
+                return int(out.vertices.size()) - 1;
+            };
+            for (const Span& span : spans) {
+                std::vector<std::pair<int, int>> ring;  // anticlockwise about +axis, from the low corner
+                const auto visit = [&](int a, int b) {
+                    if (isCorner[size_t(b * (columns + 1) + a)]) ring.emplace_back(a, b);
+                };
+                for (int a = span.i0; a < span.i1; ++a) visit(a, span.j0);
+                for (int b = span.j0; b < span.j1; ++b) visit(span.i1, b);
+                for (int a = span.i1; a > span.i0; --a) visit(a, span.j1);
+                for (int b = span.j1; b > span.j0; --b) visit(span.i0, b);
+                if (!upwards) std::ranges::reverse(ring);
+                std::ranges::rotate(ring, std::ranges::find(ring, std::pair(span.i0, span.j0)));
+                const int first = int(out.vertices.size());
+                for (const auto& [a, b] : ring) vertexAt(us[size_t(a)], vs[size_t(b)]);
+                // A fan from the first corner, less the triangles along its own two edges, which have no area.
+                const auto inLine = [&](int k, int l) {
+                    return (ring[0].first == ring[size_t(k)].first && ring[0].first == ring[size_t(l)].first) ||
+                           (ring[0].second == ring[size_t(k)].second && ring[0].second == ring[size_t(l)].second);
+                };
+                for (int k = 1; k + 1 < int(ring.size()); ++k) {
+                    if (!inLine(k, k + 1)) out.triangles.push_back({first, first + k, first + k + 1});
                 }
             }
         }
