@@ -96,8 +96,8 @@ Mesh mast(float z, float height) {
 
 // Where the powder kegs stand, so that they catch the eye.
 Mesh kegStands() {
-    const Mesh stand = lathe({{0.09, 0}, {0.09, 0.12}, {0, 0.12}}, timber(), 8) +  // it stands on the deck
-                       hoop(0.09, 0.012, glow(0xffb040, 0.7), 10).up(0.12);
+    const Mesh stand = lathe({{0.09, 0}, {0.09, 0.12}, {0, 0.12}}, timber(), 6) +  // it stands on the deck
+                       hoop(0.09, 0.012, glow(0xffb040, 0.7), 8).up(0.12);
     return stand.atEach({{1.1, kDeck, 3.3},
                          {-1.1, kDeck, 1.4},
                          {1.1, kDeck, -0.2},

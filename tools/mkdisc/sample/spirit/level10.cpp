@@ -9,7 +9,7 @@ namespace {
 constexpr float kGround = 0.5, kFront = 1.2;
 constexpr float kDoorWidth = 0.5, kDoorHeight = 1.2;
 constexpr int kWitchfire = 0x88f070;
-constexpr Lighting kStormlight{0x786898, 0x487868, 0x786058, {0.45, 0.6, 0.65}, 0.5f, 1500};
+constexpr Lighting kStormlight{0x786898, 0x487868, 0x786058, {0.45, 0.6, 0.65}, 0.5f, 800};
 
 Paint walls() { return stone(0xa098b8); }
 Paint slates() { return shingles(0x683878); }

@@ -36,7 +36,7 @@ Mesh flameArch() {
         const float degrees = -25 + 230 * float(i) / 6;
         bow.push_back({0.33f * cosine(degrees), 0.33f * sine(degrees), 0});
     }
-    const Mesh cup = lathe({{0.012, 0}, {0.04, 0.04}, {0, 0.04}}, kIron, 5);
+    const Mesh cup = lathe({{0.012, 0}, {0.04, 0.04}, {0, 0.04}}, kIron, 3);
     return tube(bow, 0.016, kGold, 3) +
            (cup.at(0.25, 0.2, 0) + crystal(0.025, 0.09, glow(0x9888f0), 3).at(bow.front())).paired();
 }
