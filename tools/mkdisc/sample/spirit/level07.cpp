@@ -146,7 +146,7 @@ Mesh skyRocks() {
 }  // namespace
 
 RECIPE(level07) {
-    const Lighting afterglow{0x8c8c88, 0x8c7c58, 0x9c8050, {0.6, 0.6, 0.5}, 0.55f, 2400};
+    const Lighting afterglow{0x8c8c88, 0x8c7c58, 0x9c8050, {0.6, 0.6, 0.5}, 0.55f, 1000};
     const Mesh ship = hull() + deck() + poop() + mast(kMainmast, 3.6) + mast(kMizzen, 3) + kegStands() + gunPorts() +
                       belowDeck() + skyRocks();
     disc.world("models/spirit/ship/ship.bsp", ship.at(kBerth), afterglow);

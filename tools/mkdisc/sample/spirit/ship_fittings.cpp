@@ -43,7 +43,7 @@ Mesh skiff() {
 
 // Its foot is far under the fog, so it has no floor.
 Mesh peak() {
-    return cone(9, 24, rock(0xa89078), 9).where([](Vec p) { return p.y > 0.01f; }).divided(5.5).rough(0.8, 3).up(-15) +
+    return cone(9, 24, rock(0xa89078), 9).where([](Vec p) { return p.y > 0.01f; }).divided(8).rough(0.8, 3).up(-15) +
            cone(2.1, 4.6, earth(0xfff4e0), 9).rough(0.25, 5).up(5);
 }
 
