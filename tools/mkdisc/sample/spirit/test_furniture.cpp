@@ -104,8 +104,8 @@ RECIPE(spiritTestFurniture) {
         scenery("wallpiece" + std::to_string(i),
                 box(0.1f + 0.03f * float(i), 0.12, 0.09, brick(0xc09878, 0x584040)).centred().rough(0.02, i));
 
-    disc.model("models/spirit/generator.dff", shell(0.28, 10) + shell(0.24, 10).turned(90) +
-                                                  shell(0.19, 8).turned(200) + crystal(0.12, 0.3, glow(0xffffff)));
+    disc.model("models/spirit/generator.dff", shell(0.28, 8).turned(22.5) + shell(0.24, 8).turned(112.5) +
+                                                  shell(0.19, 6).turned(200) + crystal(0.12, 0.3, glow(0xffffff)));
     const Mesh bar = hoop(0.48, 0.01, glow(0xffffff), 10).rolled(90);
     disc.model("models/spirit/prison.dff", shell(0.48, 12) + bar + bar.turned(60) + bar.turned(120));
 }
