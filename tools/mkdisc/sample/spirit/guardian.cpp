@@ -4,6 +4,7 @@
 #include "mkdisc/sample/spirit/hoop.h"
 
 using namespace kit;
+using spirit::hoop;
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include "mkdisc/kit.h"
 
+namespace spirit {
+
 // A ring lying flat, like a torus, but with a bar of only `round` sides: enough for a thin one.
 inline kit::Mesh hoop(float radius, float thickness, const kit::Paint& paint, int sides, int round = 3) {
     kit::Path path;
@@ -16,3 +18,5 @@ inline kit::Mesh hoop(float radius, float thickness, const kit::Paint& paint, in
     triangles = {triangles.begin() + 2 * round, triangles.end() - 2 * round};
     return mesh;
 }
+
+}  // namespace spirit

@@ -5,6 +5,8 @@
 #include "mkdisc/sample/spirit/walls.h"
 
 using namespace kit;
+using spirit::hoop;
+using spirit::joinedFaces;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "mkdisc/sample/spirit/hoop.h"
 
 using namespace kit;
+using spirit::hoop;
 
 namespace {
 

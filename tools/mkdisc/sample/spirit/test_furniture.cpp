@@ -3,6 +3,7 @@
 #include "mkdisc/sample/spirit/test_halls.h"
 
 using namespace kit;
+using spirit::hoop;
 
 namespace {
 

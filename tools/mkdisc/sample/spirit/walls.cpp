@@ -149,7 +149,7 @@ void addPlane(Piece& out, const Plane& plane, float tile) {
 
 }  // namespace
 
-Mesh joinedFaces(const Mesh& rooms) {
+Mesh spirit::joinedFaces(const Mesh& rooms) {
     Mesh joined;
     for (const Piece& piece : rooms.pieces) {
         Piece out{piece.paint};

@@ -6,4 +6,8 @@
 
 // The same surfaces as the rooms, each rectangle a fan through every corner on its edges, its neighbours' as well
 // as its own, so that the light is carried alike on both sides of an edge.
+namespace spirit {
+
 kit::Mesh joinedFaces(const kit::Mesh& rooms);
+
+}  // namespace spirit
