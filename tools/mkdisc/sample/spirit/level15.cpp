@@ -125,15 +125,6 @@ Mesh bladeWheel() {
     return hoop(1.15, 0.04, kBrass, 16, 4) + blade.ring(8).turned(-20.5);
 }
 
-// Links of few sides, which is all that they need at their size.
-Mesh cageChain(const Vec& from, const Vec& to, float link) {
-    const Mesh loop = hoop(link * 0.36f, link * 0.09f, kIron, 4).pitched(90).scaled(1, 2.2, 1).up(link / 2);
-    Mesh mesh;
-    for (int i = 0; i < nearest(RwV3dLength(to - from) / link); ++i)
-        mesh += loop.turned(float(i % 2) * 90).up(float(i) * link);
-    return mesh.pointing(to - from).at(from);
-}
-
 // ---- What the dome's fall brings to light
 
 // A quarter of a curtain of light round the crater, which is also as far as the hero can fly.
@@ -182,7 +173,7 @@ RECIPE(level15) {
     makeDome(disc);
     makePillars(disc);
     disc.model(kFolder + "cage.dff", cage());
-    disc.model(kFolder + "chain.dff", cageChain({0, 0.05, 0}, {0, -0.9, 0}, 0.15));
+    disc.model(kFolder + "chain.dff", spirit::chain({0, 0.05, 0}, {0, -0.9, 0}, 0.15));
     disc.model(kFolder + "blades.dff", bladeWheel());
     for (int i = 0; i < 4; ++i) disc.model(kFolder + "sheet" + std::to_string(i + 1) + ".dff", sheet(i));
     makeCrystals(disc);

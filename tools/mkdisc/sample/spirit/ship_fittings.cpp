@@ -67,9 +67,10 @@ RECIPE(shipFittings) {
     disc.model(kFolder + "barrel.dff", barrel(0.24, wood(0xe04830)));
     disc.model(kFolder + "wheel.dff", helm());
     disc.model(kFolder + "skiff.dff", skiff());
-    disc.model(kFolder + "hook.dff", chain({0, 0, 0}, {0, -0.48, 0}, 0.05) + hook().scaled(0.7).pitched(180).up(-0.47));
+    disc.model(kFolder + "hook.dff",
+               spirit::chain({0, 0, 0}, {0, -0.48, 0}, 0.05) + hook().scaled(0.7).pitched(180).up(-0.47));
     disc.model(kFolder + "weight.dff",
-               (taper(0.045, 0.03, 0.06, kGold, 6) + torus(0.016, 0.005, kIron, 8).pitched(90).up(0.07)).centred());
+               (taper(0.045, 0.03, 0.06, kGold, 6) + hoop(0.016, 0.005, kIron, 8, 4).pitched(90).up(0.07)).centred());
 
     // Kegs are dropped level with its origin, which is also what the fire has to hit.
     const Mesh cross = box(0.6, 0.003, 0.06, glow(0xe04830)).turned(45).paired();
@@ -99,7 +100,7 @@ RECIPE(shipSky) {
             const float t = float(i) / 20;
             spiral.push_back({t * std::cos(t * 7 + side), t * std::sin(t * 7 + side), -0.3f * (1 - t)});
         }
-        arm += horn(spiral, 0.06, 0.01, glow(side < 0 ? 0x7850c8 : 0x48c8a0), 4);
+        arm += horn(spiral, 0.06, 0.01, glow(side < 0 ? 0x7850c8 : 0x48c8a0), 3);
     }
     disc.model(kFolder + "storm.dff", arm + arm.rolled(180));
 }
