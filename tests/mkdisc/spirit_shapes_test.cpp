@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/spirit/hoop.h"
+#include "mkdisc/sample/spirit/chain.h"
 #include "mkdisc/sample/spirit/walls.h"
 
 namespace {
@@ -72,15 +72,13 @@ TEST(SpiritShapes, JoinedRoomsKeepTheirSurfacesWithFewerFacesAndNoCracks) {
     }
 }
 
-TEST(SpiritShapes, AHoopIsAClosedRingNoBiggerThanTheTorus) {
-    for (const int round : {3, 4}) {
-        const Mesh ring = spirit::hoop(2, 0.25, kBrass, 12, round), torus = kit::torus(2, 0.25, kBrass, 12);
-        EXPECT_GT(volumeOf(ring), 0) << round;
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_GE(along(ring.bounds().low, axis), along(torus.bounds().low, axis) - 0.26f) << axis;
-            EXPECT_LE(along(ring.bounds().high, axis), along(torus.bounds().high, axis) + 0.26f) << axis;
-        }
-        EXPECT_NEAR(ring.bounds().size().x, torus.bounds().size().x, 0.26f) << round;
+TEST(SpiritShapes, AChainOfCoarseLinksHangsLikeTheKitsOne) {
+    const Vec from{0, 0.05, 0}, to{0, -0.9, 0};
+    const Mesh coarse = spirit::chain(from, to, 0.15), fine = kit::chain(from, to, 0.15);
+    EXPECT_LT(coarse.triangleCount(), fine.triangleCount());
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(along(coarse.bounds().low, axis), along(fine.bounds().low, axis), 0.01) << axis;
+        EXPECT_NEAR(along(coarse.bounds().high, axis), along(fine.bounds().high, axis), 0.01) << axis;
     }
 }
 

@@ -8,14 +8,9 @@ namespace {
 
 // A small iron wheel facing +z: a rim of few sides is plenty at this size.
 Mesh ironWheel(float radius) {
-    Path rim;
-    for (int i = -1; i <= 11; ++i)
-        rim.push_back({radius * sine(36.0f * float(i)), 0, radius * cosine(36.0f * float(i))});
-    Mesh hoop = tube(rim, radius * 0.07f, kIron, 3);
-    std::vector<Triangle>& triangles = hoop.pieces[0].triangles;
-    triangles = {triangles.begin() + 6, triangles.end() - 6};
     const Mesh spoke = tube({{0, 0, -radius}, {0, 0, radius}}, radius * 0.045f, kIron, 3);
-    return (hoop + spoke + spoke.turned(90) + cylinder(radius * 0.16f, radius * 0.24f, kBrass, 5).centred())
+    return (torus(radius, radius * 0.07f, kIron, 10, 3) + spoke + spoke.turned(90) +
+            cylinder(radius * 0.16f, radius * 0.24f, kBrass, 5).centred())
         .pitched(90);
 }
 

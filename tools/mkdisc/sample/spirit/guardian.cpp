@@ -1,10 +1,8 @@
 // The Guardian of Light, a winged keeper of lanterns. He hovers, and his origin is his heart.
 
 #include "mkdisc/sample/cast/faces.h"
-#include "mkdisc/sample/spirit/hoop.h"
 
 using namespace kit;
-using spirit::hoop;
 
 namespace {
 
@@ -53,7 +51,7 @@ Rig guardianRig() {
                      .beard = glow(0xffffff),
                      .legless = true});
     lighten(rig, glow(0xe8b880), 0x3878d8, glow(0xa8b8e0), glow(0xffffff), gown);
-    rig.add("head", hoop(0.13, 0.012, glow(0xfff0a0), 10).up(1.08))
+    rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 10, 3).up(1.08))
         .add("chest", lantern(0.16, 0xfff0a0, 0).at(0, 0.47, 0.17));
     rig.attach("wingL", wing()).attach("wingR", wing().mirrored());
     rig.pin("handR", 22).pin("handL", 35).move({0, -0.55, 0}).scale(kHeight);

@@ -1,11 +1,10 @@
 // The ghost ship, sailing through a golden sky: a deck, and under it the hold, the orlop and the captain's cabin.
 // It is built along x = 0, bow towards +z, and then moved to where the game expects it.
 
-#include "mkdisc/sample/spirit/hoop.h"
+#include "mkdisc/kit.h"
 #include "mkdisc/sample/spirit/walls.h"
 
 using namespace kit;
-using spirit::hoop;
 using spirit::joinedFaces;
 
 namespace {
@@ -99,7 +98,7 @@ Mesh mast(float z, float height) {
 // Where the powder kegs stand, so that they catch the eye.
 Mesh kegStands() {
     const Mesh stand = lathe({{0.09, 0}, {0.09, 0.12}, {0, 0.12}}, timber(), 6) +  // it stands on the deck
-                       hoop(0.09, 0.012, glow(0xffb040, 0.7), 8).up(0.12);
+                       torus(0.09, 0.012, glow(0xffb040, 0.7), 8, 3).up(0.12);
     return stand.atEach({{1.1, kDeck, 3.3},
                          {-1.1, kDeck, 1.4},
                          {1.1, kDeck, -0.2},

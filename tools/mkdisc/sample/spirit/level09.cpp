@@ -7,7 +7,6 @@
 #include "mkdisc/sample/spirit/walls.h"
 
 using namespace kit;
-using spirit::hoop;
 using spirit::joinedFaces;
 
 namespace {
@@ -64,8 +63,8 @@ struct Plan {
     // The chamber behind a test's last door. Its generator hangs at the centre, between two horns.
     void vault(const Vec& centre, const Vec& half, Colour colour) {
         room(centre - half, centre + half, metal(0x707890), metal(0x686488));
-        const Mesh mount =
-            lathe({{0.7, 0}, {0.35, 0.2}, {0, 0.3}}, metal(kIron), 6) + hoop(0.36, 0.03, glow(colour, 2.6), 6).up(0.24);
+        const Mesh mount = lathe({{0.7, 0}, {0.35, 0.2}, {0, 0.3}}, metal(kIron), 6) +
+                           torus(0.36, 0.03, glow(colour, 2.6), 6, 3).up(0.24);
         things += (mount.up(-half.y) + mount.up(-half.y).pitched(180)).at(centre);
     }
 };
@@ -89,7 +88,7 @@ Mesh prisonRing() {
     const auto anchor = [](Colour colour, float roll) {
         return (sphere(0.11, glow(colour, 1.8), 5).up(1.68) + cone(0.16, 0.5, kBrass, 4).up(1.8)).rolled(roll);
     };
-    return (hoop(1.85, 0.09, metal(kBrass), 20).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
+    return (torus(1.85, 0.09, metal(kBrass), 20, 3).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
             anchor(kTrenchColour, 180) + anchor(kFanColour, 270) + lamp(0x9098ff, 3.2))
         .at(kPrison);
 }
@@ -143,9 +142,10 @@ void archHall(Plan& plan) {
     plan.air.push_back({{-14, 0.8, 5}, {-5.8, 4.2, 13.4}, floor, walls, floor});
     Path circuit = circle({}, 3, 24);
     circuit.push_back(circuit.front());
-    plan.things += (column(0.3, 3.4, walls) + hoop(0.32, 0.03, glow(kArchColour, 1.5), 7).up(0.8).row(3, {0, 0.9, 0}) +
-                    ribbon(circuit, 0.04, glow(0x887038)).up(0.004) + shards(0.45, 0x8878e0, 2).ring(4, 4.9).turned(45))
-                       .at(kArchCentre);
+    plan.things +=
+        (column(0.3, 3.4, walls) + torus(0.32, 0.03, glow(kArchColour, 1.5), 7, 3).up(0.8).row(3, {0, 0.9, 0}) +
+         ribbon(circuit, 0.04, glow(0x887038)).up(0.004) + shards(0.45, 0x8878e0, 2).ring(4, 4.9).turned(45))
+            .at(kArchCentre);
     plan.doorway({-10.1, 1.8, 4.9}, 0, kArchColour);
     plan.vault({-10.1, 1.8, 3}, {1.5, 1.4, 1.8}, kArchColour);
 }
@@ -175,7 +175,7 @@ void fanRooms(Plan& plan) {
     for (const Path& wire : wires) {
         for (size_t i = 1; i < wire.size(); ++i) plan.things += beam(wire[i - 1], wire[i], 0.035, glow(0xff5048));
     }
-    const Mesh casing = hoop(0.62, 0.05, kBrass, 10);
+    const Mesh casing = torus(0.62, 0.05, kBrass, 10, 3);
     plan.things += casing.pitched(90).atEach({{1, -2, 13.9}, {9, -2, 7.1}}) + casing.rolled(90).at(5.1, -2, 11.2) +
                    casing.at(7.3, -3.05, 11.2) +
                    lamp(kFanColour, 1.8).atEach({{1, -2, 14.8}, {4.2, -2, 11.2}, {9, -2, 8}}) +
@@ -197,9 +197,10 @@ void spectreHall(Plan& plan) {
         arch(0.6, 1.3, 0.1, 0.12, stone(0xa8b8b0)).where([](Vec p) { return p.z > 0.05f; }).at(0, 0, -0.045f) +
         panel(0.6, 1.2, 0x101820).at(0, 0.6, 0.01);
     const Mesh wall = niche.at(3.3, 1.2, 0).paired() + sconce(kSpectreColour, 3).at(0, 3.2, 0);
-    plan.things += (column(0.5, 4.3, walls) + hoop(0.5, 0.04, glow(kSpectreColour, 2.8), 7).up(1).row(3, {0, 1.1, 0}) +
-                    tomb.ring(8, 2.8) + wall.at(0, 0, -4.5).ring(4))
-                       .at(kPillarFoot);
+    plan.things +=
+        (column(0.5, 4.3, walls) + torus(0.5, 0.04, glow(kSpectreColour, 2.8), 7, 3).up(1).row(3, {0, 1.1, 0}) +
+         tomb.ring(8, 2.8) + wall.at(0, 0, -4.5).ring(4))
+            .at(kPillarFoot);
     plan.doorway({-31.4, -2.5, 23.4}, 90, kSpectreColour);
     plan.vault({-33.3, -2.5, 23.4}, {1.8, 1.4, 1.5}, kSpectreColour);
 }

@@ -1,9 +1,8 @@
 // Vorlak's castle, on a rock that floats over a vortex, with five turrets adrift round it.
 
-#include "mkdisc/sample/spirit/hoop.h"
+#include "mkdisc/kit.h"
 
 using namespace kit;
-using spirit::hoop;
 
 namespace {
 
@@ -66,12 +65,12 @@ Mesh doorLeaf() {
             box(kDoorWidth, 0.06, 0.08, kIron).up(0.15).row(3, {0, 0.42, 0}))
                .at(kDoorWidth / 2, 0, 0)
                .divided(0.45) +
-           hoop(0.05, 0.01, kBrass, 8).pitched(90).at(0.4, 0.45, 0.045);
+           torus(0.05, 0.01, kBrass, 8, 3).pitched(90).at(0.4, 0.45, 0.045);
 }
 
 // A core in two crossed rings, so that it shows from every side.
 Mesh seal(const Mesh& core, Colour colour, int sides = 10) {
-    const Mesh ring = hoop(0.125, 0.011, glow(colour), sides).pitched(90);
+    const Mesh ring = torus(0.125, 0.011, glow(colour), sides, 3).pitched(90);
     return core + ring + ring.turned(90);
 }
 

@@ -2,10 +2,9 @@
 // The fight knows its measures: the pit is on the axis, Vorlak flies up to 3.4 out and 2.6 up, and once the dome has
 // fallen the hero circles the giant at least 4.9 out.
 
-#include "mkdisc/sample/spirit/hoop.h"
+#include "mkdisc/sample/spirit/chain.h"
 
 using namespace kit;
-using spirit::hoop;
 
 namespace {
 
@@ -99,7 +98,7 @@ void makeDome(Disc& disc) {
 void makePillars(Disc& disc) {
     const Lighting light = unshadowed({0xa8a0c8, 0x686080, 0x506858});
     const Paint marble = stone(0x8880a8).tiled(0.6);
-    disc.scenery(kFolder + "pillar.dff", (column(0.2, 3.1, marble) + hoop(0.22, 0.04, kBrass, 8).up(1.5)).up(-1.5),
+    disc.scenery(kFolder + "pillar.dff", (column(0.2, 3.1, marble) + torus(0.22, 0.04, kBrass, 8, 3).up(1.5)).up(-1.5),
                  light);
     for (int piece = 1; piece <= 3; ++piece) {
         const Mesh drum = cylinder(0.19, 0.12f + 0.1f * float(piece), marble, 7).centred().rough(0.03, piece);
@@ -122,7 +121,7 @@ Mesh cage() {
 // Its middle is open, and Vorlak dives through it.
 Mesh bladeWheel() {
     const Mesh blade = spike({0, 0, 1.14}, {0, 0, 0.44}, 0.09, kSteel, 4).scaled(1, 0.35, 1);
-    return hoop(1.15, 0.04, kBrass, 16, 4) + blade.ring(8).turned(-20.5);
+    return torus(1.15, 0.04, kBrass, 16, 4) + blade.ring(8).turned(-20.5);
 }
 
 // ---- What the dome's fall brings to light

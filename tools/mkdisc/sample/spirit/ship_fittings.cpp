@@ -1,9 +1,8 @@
 // Everything on and around the ghost ship that moves, breaks or fires.
 
-#include "mkdisc/sample/spirit/hoop.h"
+#include "mkdisc/sample/spirit/chain.h"
 
 using namespace kit;
-using spirit::hoop;
 
 namespace {
 
@@ -30,7 +29,7 @@ Mesh helm() {
     const Mesh spoke = tube({{0, 0, -kRadius}, {0, 0, kRadius}}, kRadius * 0.045f, oak, 3);
     Mesh spokes;
     for (int i = 0; i < 4; ++i) spokes += spoke.turned(45.0f * float(i));
-    return (hoop(kRadius, kRadius * 0.07f, oak, 12) + spokes +
+    return (torus(kRadius, kRadius * 0.07f, oak, 12, 3) + spokes +
             cylinder(kRadius * 0.16f, kRadius * 0.24f, kBrass, 6).centred())
                .pitched(90) +
            rod({0, 0, 0}, {0, 0, 0.08}, 0.004, kBrass, 3).ring(8).pitched(90);
@@ -62,7 +61,7 @@ RECIPE(shipGuns) {
 
 RECIPE(shipFittings) {
     disc.model(kFolder + "keg.dff",
-               (barrel(0.07, wood(0xe04830)) + hoop(0.03, 0.004, glow(0xffd060), 8).up(0.035)).centred());
+               (barrel(0.07, wood(0xe04830)) + torus(0.03, 0.004, glow(0xffd060), 8, 3).up(0.035)).centred());
     disc.model(kFolder + "crate.dff", crate(0.2).centred());
     disc.model(kFolder + "barrel.dff", barrel(0.24, wood(0xe04830)));
     disc.model(kFolder + "wheel.dff", helm());
@@ -70,7 +69,7 @@ RECIPE(shipFittings) {
     disc.model(kFolder + "hook.dff",
                spirit::chain({0, 0, 0}, {0, -0.48, 0}, 0.05) + hook().scaled(0.7).pitched(180).up(-0.47));
     disc.model(kFolder + "weight.dff",
-               (taper(0.045, 0.03, 0.06, kGold, 6) + hoop(0.016, 0.005, kIron, 8, 4).pitched(90).up(0.07)).centred());
+               (taper(0.045, 0.03, 0.06, kGold, 6) + torus(0.016, 0.005, kIron, 8, 4).pitched(90).up(0.07)).centred());
 
     // Kegs are dropped level with its origin, which is also what the fire has to hit.
     const Mesh cross = box(0.6, 0.003, 0.06, glow(0xe04830)).turned(45).paired();

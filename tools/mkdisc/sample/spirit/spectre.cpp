@@ -1,9 +1,8 @@
 // The spectre: an empty hood over a shroud that streams out behind it. Its origin is its heart.
 
-#include "mkdisc/sample/spirit/hoop.h"
+#include "mkdisc/kit.h"
 
 using namespace kit;
-using spirit::hoop;
 
 namespace {
 
@@ -16,7 +15,7 @@ Mesh hood() {
                       horn(curve({{0, 0.08, -0.04}, {0, 0.26, -0.22}, {0, 0.24, -0.5}}, 4), 0.19, 0, shroud());
     const Mesh eye = egg(0.05, 0.028, 0.02, glow(0xffe860), 5).rolled(22).at(0.075, 0.02, 0.265);
     return cowl + egg(0.17, 0.19, 0.12, glow(0x101828), 6).at(0, -0.01, 0.155) + eye.paired() +
-           hoop(0.18, 0.03, glow(0xd8fff0), 10, 4).pitched(90).scaled(1, 1.1, 1).at(0, -0.01, 0.19);
+           torus(0.18, 0.03, glow(0xd8fff0), 10, 4).pitched(90).scaled(1, 1.1, 1).at(0, -0.01, 0.19);
 }
 
 Mesh claw(const Vec& wrist) {

@@ -3,7 +3,6 @@
 #include "mkdisc/sample/spirit/test_halls.h"
 
 using namespace kit;
-using spirit::hoop;
 
 namespace {
 
@@ -107,6 +106,6 @@ RECIPE(spiritTestFurniture) {
 
     disc.model("models/spirit/generator.dff", shell(0.28, 8).turned(22.5) + shell(0.24, 8).turned(112.5) +
                                                   shell(0.19, 6).turned(200) + crystal(0.12, 0.3, glow(0xffffff)));
-    const Mesh bar = hoop(0.48, 0.01, glow(0xffffff), 10).rolled(90);
+    const Mesh bar = torus(0.48, 0.01, glow(0xffffff), 10, 3).rolled(90);
     disc.model("models/spirit/prison.dff", shell(0.48, 12) + bar + bar.turned(60) + bar.turned(120));
 }

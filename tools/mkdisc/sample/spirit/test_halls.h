@@ -1,7 +1,7 @@
 // What the halls of the four spirit tests share with the things that stand in them.
 #pragma once
 
-#include "mkdisc/sample/spirit/hoop.h"
+#include "mkdisc/kit.h"
 
 // Each test has a colour, which its doors, its lights and its chain's anchor wear.
 inline constexpr int kTrenchColour = 0xff7840, kArchColour = 0xffd860, kFanColour = 0x68c8ff, kSpectreColour = 0x70f0b0;
