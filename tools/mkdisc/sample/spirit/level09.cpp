@@ -1,7 +1,8 @@
-#include <algorithm>
 // Inside the castle: a tall hall where the Guardian hangs in his prison, and the four tests that lead off it.
 // The game looks for doors, chains and generators near fixed points and changes its music by area, so the plan is
 // bound to these coordinates.
+
+#include <algorithm>
 
 #include "mkdisc/sample/spirit/test_halls.h"
 #include "mkdisc/sample/spirit/walls.h"
