@@ -75,8 +75,8 @@ Mesh shards(float height, Colour colour, float reach) {
     const auto shard = [](const Paint& paint) {
         return lathe({{0.1, -0.1}, {0.16, 0.72}, {0, 1}}, paint, 4).faceted();
     };
-    return (shard(glow(colour, reach)) + shard(glow(colour.shaded(0.7))).scaled(0.62).pitched(32).ring(3, 0.08))
-        .scaled(height);
+    const Mesh small = lathe({{0.1, -0.1}, {0.16, 0.72}, {0, 1}}, glow(colour.shaded(0.7)), 3).faceted();
+    return (shard(glow(colour, reach)) + small.scaled(0.62).pitched(32).ring(3, 0.08)).scaled(height);
 }
 
 Mesh sconce(Colour colour, float reach = 2.4) {
@@ -144,7 +144,7 @@ void archHall(Plan& plan) {
     Path circuit = circle({}, 3, 24);
     circuit.push_back(circuit.front());
     plan.things +=
-        (column(0.3, 3.4, walls) + torus(0.32, 0.03, glow(kArchColour, 1.5), 7, 3).up(0.8).row(3, {0, 0.9, 0}) +
+        (column(0.3, 3.4, walls) + torus(0.32, 0.03, glow(kArchColour, 1.5), 6, 3).up(0.8).row(3, {0, 0.9, 0}) +
          ribbon(circuit, 0.04, glow(0x887038)).up(0.004) + shards(0.45, 0x8878e0, 2).ring(4, 4.9).turned(45))
             .at(kArchCentre);
     plan.doorway({-10.1, 1.8, 4.9}, 0, kArchColour);
@@ -199,7 +199,7 @@ void spectreHall(Plan& plan) {
         panel(0.6, 1.2, 0x101820).at(0, 0.6, 0.01);
     const Mesh wall = niche.at(3.3, 1.2, 0).paired() + sconce(kSpectreColour, 3).at(0, 3.2, 0);
     plan.things +=
-        (column(0.5, 4.3, walls) + torus(0.5, 0.04, glow(kSpectreColour, 2.8), 7, 3).up(1).row(3, {0, 1.1, 0}) +
+        (column(0.5, 4.3, walls) + torus(0.5, 0.04, glow(kSpectreColour, 2.8), 6, 3).up(1).row(3, {0, 1.1, 0}) +
          tomb.ring(8, 2.8) + wall.at(0, 0, -4.5).ring(4))
             .at(kPillarFoot);
     plan.doorway({-31.4, -2.5, 23.4}, 90, kSpectreColour);
