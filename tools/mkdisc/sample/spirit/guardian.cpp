@@ -21,24 +21,6 @@ Mesh wing() {
     return feathers;
 }
 
-// His head, beard, hands and wisp as the figure gives them, but with fewer sides: he has his wings and his lantern.
-void lighten(Rig& rig, const Paint& skin, Colour eyes, const Paint& hair, const Paint& beard, const Paint& robe) {
-    constexpr float kHead = 0.15f, kHand = 0.038f * 1.2f * 1.0488f;  // on a figure of height 1 and girth 1.1
-    const Vec centre = rig.joint("jaw");                             // the jaw hinges at the middle of the head
-    const Mesh eye = (egg(0.21, 0.26, 0.12, 0xffffff, 6) + egg(0.12, 0.16, 0.08, eyes, 6).at(-0.02, -0.01, 0.08))
-                         .turned(20)
-                         .at(0.35, 0.1, 0.84);
-    const Mesh head = sphere(1, skin, 8) + sphere(0.16, skin, 5).at(0, -0.16, 0.98) + eye.paired() +
-                      egg(0.12, 0.22, 0.14, skin, 4).at(0.96, -0.05, 0).paired() + dome(1.1, hair, 8).pitched(-52) +
-                      egg(0.9, 0.7, 0.6, hair, 5).at(0, -0.4, -0.5);
-    const Path wisp = curve({{0, 0.43, 0}, {0, 0.25, -0.02}, {0, 0.1, -0.1}, {0, 0.04, -0.25}}, 5);
-    rig.replace("head", head.scaled(kHead).at(centre - rig.joint("head")))
-        .replace("jaw", egg(0.72, 0.72, 0.5, beard, 6).at(0, -0.95, 0.55).scaled(kHead))
-        .replace("handL", sphere(kHand, skin, 5))
-        .replace("handR", sphere(kHand, skin, 5))
-        .replace("tail", horn(wisp, 0.11f * 1.1f, 0, robe, 6).at(-rig.joint("tail")));
-}
-
 Rig guardianRig() {
     const Paint gown = starry(0x88b8f0, 0xfff0a0).tiled(0.5).glowing();
     Rig rig = biped({.height = 1,
@@ -49,8 +31,8 @@ Rig guardianRig() {
                      .eyes = 0x3878d8,
                      .hair = glow(0xa8b8e0),
                      .beard = glow(0xffffff),
-                     .legless = true});
-    lighten(rig, glow(0xe8b880), 0x3878d8, glow(0xa8b8e0), glow(0xffffff), gown);
+                     .legless = true,
+                     .coarse = true});  // he has his wings and his lantern
     rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 10, 3).up(1.08))
         .add("chest", lantern(0.16, 0xfff0a0, 0).at(0, 0.47, 0.17));
     rig.attach("wingL", wing()).attach("wingR", wing().mirrored());

@@ -6,14 +6,6 @@ using namespace kit;
 
 namespace {
 
-// The figure's skull under its bandana, with fewer sides: two of the crew are often in sight together.
-Mesh skull(Colour eyes, const Paint& bandana) {
-    const Mesh sockets = egg(0.29, 0.3, 0.16, kInk, 5).at(0.35, 0.08, 0.78).paired();
-    const Mesh lights = egg(0.19, 0.12, 0.1, glow(eyes), 5).rolled(16).at(0.33, 0.08, 0.88).paired();
-    return egg(0.95, 0.85, 0.95, kBone, 8).up(0.15) + box(0.9, 0.4, 0.7, kBone).at(0, -0.65, 0.4) + sockets + lights +
-           cone(0.12, 0.2, kInk, 3).at(0, -0.35, 0.8) + hat(Hat::Bandana, bandana);
-}
-
 Rig deckhand(const Paint& shirt, const Mesh& weapon) {
     Rig rig = biped({.height = 1,
                      .girth = 0.8,
@@ -26,9 +18,8 @@ Rig deckhand(const Paint& shirt, const Mesh& weapon) {
                      .hatPaint = cloth(0xd03848),
                      .rightHand = weapon,
                      .sides = 8,
-                     .limbSides = 5});
-    constexpr float kHead = 0.15f;  // on a figure of height 1
-    rig.replace("head", skull(0x80ffc0, cloth(0xd03848)).scaled(kHead).at(rig.joint("jaw") - rig.joint("head")));
+                     .limbSides = 5,
+                     .coarse = true});  // two of the crew are often in sight together
     rig.limb("muzzle", "handR", rig.joint("handR") + Vec{0, -0.1, 0.1});
     rig.limb("blade", "handR", rig.joint("handR")).aim("blade", {130, 0, 0});  // it cuts along its -z
     return rig.pin("hips", 1).pin("armR", 23).pin("blade", 26).pin("muzzle", 27).scale(0.3).move({0, -0.15, 0});
