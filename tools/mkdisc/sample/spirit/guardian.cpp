@@ -13,7 +13,8 @@ Mesh wing() {
     Mesh feathers;
     for (int i = 0; i < 6; ++i) {
         const float length = 0.34f - 0.035f * float(i);
-        feathers += egg(0.065, length, 0.012, glow(blend(0xfff4c8, 0xf0a030, float(i) / 5)), 5)
+        // Four sides have their corners on the diagonals, hence the wider radii.
+        feathers += egg(0.092, length, 0.017, glow(blend(0xfff4c8, 0xf0a030, float(i) / 5)), 4)
                         .at(0, length, -0.004f * float(i))
                         .rolled(-38 - 19 * float(i));
     }
@@ -30,8 +31,9 @@ Rig guardianRig() {
                      .eyes = 0x3878d8,
                      .hair = glow(0xa8b8e0),
                      .beard = glow(0xffffff),
-                     .legless = true});
-    rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 10).up(1.08))
+                     .legless = true,
+                     .coarse = true});  // he has his wings and his lantern
+    rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 10, 3).up(1.08))
         .add("chest", lantern(0.16, 0xfff0a0, 0).at(0, 0.47, 0.17));
     rig.attach("wingL", wing()).attach("wingR", wing().mirrored());
     rig.pin("handR", 22).pin("handL", 35).move({0, -0.55, 0}).scale(kHeight);

@@ -2,8 +2,10 @@
 // It is built along x = 0, bow towards +z, and then moved to where the game expects it.
 
 #include "mkdisc/kit.h"
+#include "mkdisc/sample/spirit/walls.h"
 
 using namespace kit;
+using spirit::joinedFaces;
 
 namespace {
 
@@ -95,7 +97,8 @@ Mesh mast(float z, float height) {
 
 // Where the powder kegs stand, so that they catch the eye.
 Mesh kegStands() {
-    const Mesh stand = cylinder(0.09, 0.12, timber(), 8) + torus(0.09, 0.012, glow(0xffb040, 0.7), 10).up(0.12);
+    const Mesh stand = lathe({{0.09, 0}, {0.09, 0.12}, {0, 0.12}}, timber(), 6) +  // it stands on the deck
+                       torus(0.09, 0.012, glow(0xffb040, 0.7), 8, 3).up(0.12);
     return stand.atEach({{1.1, kDeck, 3.3},
                          {-1.1, kDeck, 1.4},
                          {1.1, kDeck, -0.2},
@@ -114,7 +117,7 @@ Mesh gunPorts() {
 
 Mesh belowDeck() {
     const Paint boards = planks(0x8c7050), walls = planks(0x5c7068), beams = timber();
-    const Mesh spaces = rooms({
+    const Mesh spaces = joinedFaces(rooms({
         {{-1.3, kHold, -4.2}, {1.3, kHold + 0.7f, 3.2}, boards, walls, beams},
         {{-0.3, kHold + 0.7f, 2.1}, {0.3, kDeck - 0.04f, 2.7}, kOpen, beams},
         {{-0.35, kHold - 0.08f, -3.85}, {0.35, kHold, -3.15}, kOpen, beams},
@@ -123,7 +126,7 @@ Mesh belowDeck() {
         {{-1.2, kOrlop, 0.55}, {1.2, kHold - 0.08f, 2.6}, boards, planks(0x506080), beams},
         {{-0.35, kOrlop - 0.08f, 1.45}, {0.35, kOrlop, 2.15}, kOpen, beams},
         {{-1.1, kCabin, -2.2}, {1.1, kOrlop - 0.08f, 2.4}, checks(0xc8b080, 0x584030), diamonds(), beams},
-    });
+    }));
     const Mesh rib = box(0.08, 0.7, 0.1, beams).at(1.27, kHold, 0);
     const Mesh hoard = dome(0.3, earth(kGold)).scaled(1, 0.5, 1).at(0.75, kCabin, -1.85);
     return spaces + rib.paired().row(5, {0, 0, -1.1}).at(0, 0, 2.6) +
@@ -144,7 +147,7 @@ Mesh skyRocks() {
 }  // namespace
 
 RECIPE(level07) {
-    const Lighting afterglow{0x8c8c88, 0x8c7c58, 0x9c8050, {0.6, 0.6, 0.5}, 0.55f, 2000};
+    const Lighting afterglow{0x8c8c88, 0x8c7c58, 0x9c8050, {0.6, 0.6, 0.5}, 0.55f, 1000};
     const Mesh ship = hull() + deck() + poop() + mast(kMainmast, 3.6) + mast(kMizzen, 3) + kegStands() + gunPorts() +
                       belowDeck() + skyRocks();
     disc.world("models/spirit/ship/ship.bsp", ship.at(kBerth), afterglow);

@@ -2,9 +2,13 @@
 // The game looks for doors, chains and generators near fixed points and changes its music by area, so the plan is
 // bound to these coordinates.
 
+#include <algorithm>
+
 #include "mkdisc/sample/spirit/test_halls.h"
+#include "mkdisc/sample/spirit/walls.h"
 
 using namespace kit;
+using spirit::joinedFaces;
 
 namespace {
 
@@ -19,6 +23,28 @@ Paint masonry() { return stone(0x9890b8); }
 struct Plan {
     std::vector<Room> air;
     Mesh things;
+
+    // The things, less the faces that lie in a wall, floor or ceiling, or behind one: those with no corner, no middle
+    // of an edge and no middle in the air.
+    Mesh seenThings() const {
+        constexpr float kInset = 0.002f;
+        const auto inAir = [&](const Vec& p) {
+            return std::ranges::any_of(air, [&](const Room& room) {
+                const Bounds box = Bounds::between(room.corner, room.opposite);
+                return p.x > box.low.x + kInset && p.x < box.high.x - kInset && p.y > box.low.y + kInset &&
+                       p.y < box.high.y - kInset && p.z > box.low.z + kInset && p.z < box.high.z - kInset;
+            });
+        };
+        Mesh seen = things;
+        for (Piece& piece : seen.pieces) {
+            std::erase_if(piece.triangles, [&](const Triangle& t) {
+                const Vec a = piece.vertices[t[0]].pos, b = piece.vertices[t[1]].pos, c = piece.vertices[t[2]].pos;
+                const Vec points[] = {a, b, c, (a + b) * 0.5f, (b + c) * 0.5f, (c + a) * 0.5f, (a + b + c) / 3};
+                return std::ranges::none_of(points, inAir);
+            });
+        }
+        return seen;
+    }
 
     void room(const Vec& corner, const Vec& opposite, const Paint& floor, const Paint& walls) {
         air.push_back({corner, opposite, floor, walls, stone(0x585478)});
@@ -38,11 +64,20 @@ struct Plan {
     // The chamber behind a test's last door. Its generator hangs at the centre, between two horns.
     void vault(const Vec& centre, const Vec& half, Colour colour) {
         room(centre - half, centre + half, metal(0x707890), metal(0x686488));
-        const Mesh mount = lathe({{0.7, 0}, {0.5, 0.15}, {0.2, 0.3}, {0, 0.3}}, metal(kIron), 8) +
-                           torus(0.36, 0.03, glow(colour, 2.6), 8).up(0.24);
+        const Mesh mount = lathe({{0.7, 0}, {0.35, 0.2}, {0, 0.3}}, metal(kIron), 6) +
+                           torus(0.36, 0.03, glow(colour, 2.6), 6, 3).up(0.24);
         things += (mount.up(-half.y) + mount.up(-half.y).pitched(180)).at(centre);
     }
 };
+
+// A clump of crystals that lights the floor round it.
+Mesh shards(float height, Colour colour, float reach) {
+    const auto shard = [](const Paint& paint) {
+        return lathe({{0.1, -0.1}, {0.16, 0.72}, {0, 1}}, paint, 4).faceted();
+    };
+    const Mesh small = lathe({{0.1, -0.1}, {0.16, 0.72}, {0, 1}}, glow(colour.shaded(0.7)), 3).faceted();
+    return (shard(glow(colour, reach)) + small.scaled(0.62).pitched(32).ring(3, 0.08)).scaled(height);
+}
 
 Mesh sconce(Colour colour, float reach = 2.4) {
     return crystal(0.06, 0.24, glow(colour, reach), 4).at(0, 0, 0.16) +
@@ -52,9 +87,9 @@ Mesh sconce(Colour colour, float reach = 2.4) {
 // The ring in which the prison is slung. A chain runs to it from each of the four anchors.
 Mesh prisonRing() {
     const auto anchor = [](Colour colour, float roll) {
-        return (sphere(0.11, glow(colour, 1.8), 6).up(1.68) + cone(0.16, 0.5, kBrass, 4).up(1.8)).rolled(roll);
+        return (sphere(0.11, glow(colour, 1.8), 5).up(1.68) + cone(0.16, 0.5, kBrass, 4).up(1.8)).rolled(roll);
     };
-    return (torus(1.85, 0.09, metal(kBrass), 20).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
+    return (torus(1.85, 0.09, metal(kBrass), 20, 3).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
             anchor(kTrenchColour, 180) + anchor(kFanColour, 270) + lamp(0x9098ff, 3.2))
         .at(kPrison);
 }
@@ -63,7 +98,8 @@ void greatHall(Plan& plan) {
     plan.room({-10.1, kHallFloor, 16}, {-4.1, 2.6, 25}, checks(0xb8b0d0, 0x484068).tiled(1.5), masonry());
     const Mesh pier = column(0.2, 5.75, stone(0xb0a8c8)).at(2.7, 0, 0);
     const Mesh window = glowingWindow(0.55, 1.9, 0xa078f0, 3).turned(-90).at(3, 3.1, 0);
-    const Mesh drape = banner(0.5, 2, starry(0x582878)).at(2, 5.2, 0);
+    // It hangs close to the wall, so its back is never seen.
+    const Mesh drape = banner(0.5, 2, starry(0x582878)).where([](Vec p) { return p.z > -0.001f; }).at(2, 5.2, 0);
     plan.things +=
         (pier.atEach({{0, 0, 16.4}, {0, 0, 19.9}, {0, 0, 22.9}}) + window.row(3, {0, 0, 2.9}).at(0, 0, 18.3) +
          drape.at(0, 0, 16.03) + brazier(0.5, 2.6).atEach({{1.3, 0, 19.6}, {1.3, 0, 23.4}}))
@@ -105,9 +141,12 @@ void archHall(Plan& plan) {
     plan.room({-7.9, 1, 13.6}, {-6.3, 2.4, 15.8}, floor, masonry());
     plan.doorway({-7.1, 1.6, 13.5}, 0, kArchColour);
     plan.air.push_back({{-14, 0.8, 5}, {-5.8, 4.2, 13.4}, floor, walls, floor});
-    plan.things += (column(0.3, 3.4, walls) + torus(0.32, 0.03, glow(kArchColour, 1.5), 8).up(0.8).row(3, {0, 0.9, 0}) +
-                    torus(3, 0.02, glow(0x887038), 24) + crystals(0.45, 0x8878e0, 2).ring(4, 4.9).turned(45))
-                       .at(kArchCentre);
+    Path circuit = circle({}, 3, 24);
+    circuit.push_back(circuit.front());
+    plan.things +=
+        (column(0.3, 3.4, walls) + torus(0.32, 0.03, glow(kArchColour, 1.5), 6, 3).up(0.8).row(3, {0, 0.9, 0}) +
+         ribbon(circuit, 0.04, glow(0x887038)).up(0.004) + shards(0.45, 0x8878e0, 2).ring(4, 4.9).turned(45))
+            .at(kArchCentre);
     plan.doorway({-10.1, 1.8, 4.9}, 0, kArchColour);
     plan.vault({-10.1, 1.8, 3}, {1.5, 1.4, 1.8}, kArchColour);
 }
@@ -137,7 +176,7 @@ void fanRooms(Plan& plan) {
     for (const Path& wire : wires) {
         for (size_t i = 1; i < wire.size(); ++i) plan.things += beam(wire[i - 1], wire[i], 0.035, glow(0xff5048));
     }
-    const Mesh casing = torus(0.62, 0.05, kBrass, 12);
+    const Mesh casing = torus(0.62, 0.05, kBrass, 10, 3);
     plan.things += casing.pitched(90).atEach({{1, -2, 13.9}, {9, -2, 7.1}}) + casing.rolled(90).at(5.1, -2, 11.2) +
                    casing.at(7.3, -3.05, 11.2) +
                    lamp(kFanColour, 1.8).atEach({{1, -2, 14.8}, {4.2, -2, 11.2}, {9, -2, 8}}) +
@@ -154,11 +193,15 @@ void spectreHall(Plan& plan) {
     plan.room({-31.3, -4.7, 18.9}, {-22.3, -0.4, 27.9}, floor, walls);
     const Mesh tomb =
         box(0.5, 0.3, 1, stone(0xa8b8b0)) + roof(0.58, 0.14, 1.08, stone(0x88a098), stone(0x88a098)).up(0.3);
-    const Mesh niche = arch(0.6, 1.3, 0.1, 0.12, stone(0xa8b8b0)) + panel(0.6, 1.2, 0x101820).at(0, 0.6, 0.01);
+    // Only the face of its frame stands out of the wall.
+    const Mesh niche =
+        arch(0.6, 1.3, 0.1, 0.12, stone(0xa8b8b0)).where([](Vec p) { return p.z > 0.05f; }).at(0, 0, -0.045f) +
+        panel(0.6, 1.2, 0x101820).at(0, 0.6, 0.01);
     const Mesh wall = niche.at(3.3, 1.2, 0).paired() + sconce(kSpectreColour, 3).at(0, 3.2, 0);
-    plan.things += (column(0.5, 4.3, walls) + torus(0.5, 0.04, glow(kSpectreColour, 2.8), 8).up(1).row(3, {0, 1.1, 0}) +
-                    tomb.ring(8, 2.8) + wall.at(0, 0, -4.5).ring(4))
-                       .at(kPillarFoot);
+    plan.things +=
+        (column(0.5, 4.3, walls) + torus(0.5, 0.04, glow(kSpectreColour, 2.8), 6, 3).up(1).row(3, {0, 1.1, 0}) +
+         tomb.ring(8, 2.8) + wall.at(0, 0, -4.5).ring(4))
+            .at(kPillarFoot);
     plan.doorway({-31.4, -2.5, 23.4}, 90, kSpectreColour);
     plan.vault({-33.3, -2.5, 23.4}, {1.8, 1.4, 1.5}, kSpectreColour);
 }
@@ -168,7 +211,7 @@ void spectreHall(Plan& plan) {
 RECIPE(level09) {
     Plan plan;
     for (const auto add : {greatHall, trench, archHall, fanRooms, spectreHall}) add(plan);
-    disc.world("models/spirit/halls.bsp", rooms(plan.air).divided(3.2) + plan.things, kHallLight);
+    disc.world("models/spirit/halls.bsp", joinedFaces(rooms(plan.air)) + plan.seenThings(), kHallLight);
 
     const std::string script = "scriptC/level09/place.tom";
     disc.scatter(script, "grngem", line({-12, -2, 21.4}, {-20, -2, 21.4}, 9));

@@ -9,7 +9,7 @@ namespace {
 constexpr float kGround = 0.5, kFront = 1.2;
 constexpr float kDoorWidth = 0.5, kDoorHeight = 1.2;
 constexpr int kWitchfire = 0x88f070;
-constexpr Lighting kStormlight{0x786898, 0x487868, 0x786058, {0.45, 0.6, 0.65}, 0.5f, 1500};
+constexpr Lighting kStormlight{0x786898, 0x487868, 0x786058, {0.45, 0.6, 0.65}, 0.5f, 800};
 
 Paint walls() { return stone(0xa098b8); }
 Paint slates() { return shingles(0x683878); }
@@ -64,14 +64,14 @@ Mesh doorLeaf() {
     return (box(kDoorWidth, kDoorHeight, 0.06, planks(0x704858)) +
             box(kDoorWidth, 0.06, 0.08, kIron).up(0.15).row(3, {0, 0.42, 0}))
                .at(kDoorWidth / 2, 0, 0)
-               .divided(0.3) +
-           torus(0.05, 0.01, kBrass, 8).pitched(90).at(0.4, 0.45, 0.045);
+               .divided(0.45) +
+           torus(0.05, 0.01, kBrass, 8, 3).pitched(90).at(0.4, 0.45, 0.045);
 }
 
 // A core in two crossed rings, so that it shows from every side.
-Mesh seal(const Mesh& core, Colour colour) {
-    const Mesh hoop = torus(0.125, 0.011, glow(colour), 10).pitched(90);
-    return core + hoop + hoop.turned(90);
+Mesh seal(const Mesh& core, Colour colour, int sides = 10) {
+    const Mesh ring = torus(0.125, 0.011, glow(colour), sides, 3).pitched(90);
+    return core + ring + ring.turned(90);
 }
 
 Paint spiral(std::string_view name, Colour dark, Colour bright, Colour eye) {
@@ -89,7 +89,7 @@ Paint spiral(std::string_view name, Colour dark, Colour bright, Colour eye) {
 
 // A surface of revolution with the picture laid on from above.
 Mesh whirl(const Outline& profile, const Paint& paint) {
-    Mesh mesh = lathe(profile, paint, 20);
+    Mesh mesh = lathe(profile, paint, 16);
     const float across = 2 * profile.front().x;
     for (Vertex& vertex : mesh.pieces[0].vertices)
         vertex.uv = {0.5f + vertex.pos.x / across, 0.5f + vertex.pos.z / across};
@@ -130,16 +130,16 @@ RECIPE(level10) {
     scenery("sky10", stormSky());
     scenery("stormeye", whirl({{11, 0}, {6, 2}, {0, 5}}, spiral("storm_eye", 0x180c28, 0x583078, 0xd8a0ff)).inward());
 
-    const Mesh seals[] = {
-        seal(crystal(0.07, 0.17, glow(0xf8f0ff), 4), 0xc8a8ff),
-        seal(cutout(star(6, 0.1, 0.035), 0.02, glow(0xd0f0ff)).ring(2).turned(45) + crystal(0.05, 0.2, glow(0x80c8ff)),
-             0x3888ff),
-        seal(sphere(0.06, glow(0xffc838), 6).up(-0.02) + cone(0.055, 0.11, glow(0xff7020), 6), 0xff3820),
+    const Mesh cores[] = {
+        crystal(0.07, 0.17, glow(0xf8f0ff), 4),
+        cutout(star(6, 0.1, 0.035), 0.02, glow(0xd0f0ff)).ring(2).turned(45) + crystal(0.05, 0.2, glow(0x80c8ff)),
+        sphere(0.06, glow(0xffc838), 6).up(-0.02) + cone(0.055, 0.11, glow(0xff7020), 6),
     };
+    const Colour colours[] = {0xc8a8ff, 0x3888ff, 0xff3820};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "models/spirit/seal" + std::to_string(i + 1);
-        disc.model(name + ".dff", seals[i]);
-        disc.model(name + "_counter.dff", seals[i].scaled(0.36));
+        disc.model(name + ".dff", seal(cores[i], colours[i]));
+        disc.model(name + "_counter.dff", seal(cores[i], colours[i], 8).scaled(0.36));  // small, on the display
     }
 
     const std::string script = "scriptC/level10/place.tom";

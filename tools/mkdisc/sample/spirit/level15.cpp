@@ -2,7 +2,7 @@
 // The fight knows its measures: the pit is on the axis, Vorlak flies up to 3.4 out and 2.6 up, and once the dome has
 // fallen the hero circles the giant at least 4.9 out.
 
-#include "mkdisc/kit.h"
+#include "mkdisc/sample/spirit/chain.h"
 
 using namespace kit;
 
@@ -98,7 +98,7 @@ void makeDome(Disc& disc) {
 void makePillars(Disc& disc) {
     const Lighting light = unshadowed({0xa8a0c8, 0x686080, 0x506858});
     const Paint marble = stone(0x8880a8).tiled(0.6);
-    disc.scenery(kFolder + "pillar.dff", (column(0.2, 3.1, marble) + torus(0.22, 0.04, kBrass, 8).up(1.5)).up(-1.5),
+    disc.scenery(kFolder + "pillar.dff", (column(0.2, 3.1, marble) + torus(0.22, 0.04, kBrass, 8, 3).up(1.5)).up(-1.5),
                  light);
     for (int piece = 1; piece <= 3; ++piece) {
         const Mesh drum = cylinder(0.19, 0.12f + 0.1f * float(piece), marble, 7).centred().rough(0.03, piece);
@@ -113,7 +113,7 @@ void makePillars(Disc& disc) {
 
 // A lantern with its glass knocked out. Its chain ends 1.2 above its middle.
 Mesh cage() {
-    const Mesh bar = rod({0, -0.2, 0.19}, {0, 0.16, 0.21}, 0.011, kBrass, 4);
+    const Mesh bar = rod({0, -0.2, 0.19}, {0, 0.16, 0.21}, 0.011, kBrass, 3);
     return bar.ring(8) + lathe({{0, -0.28}, {0.21, -0.21}, {0.21, -0.19}, {0, -0.19}}, metal(kSteel), 8) +
            lathe({{0, 0.15}, {0.24, 0.15}, {0.08, 0.28}, {0, 0.33}}, metal(kSteel), 8);
 }
@@ -121,7 +121,7 @@ Mesh cage() {
 // Its middle is open, and Vorlak dives through it.
 Mesh bladeWheel() {
     const Mesh blade = spike({0, 0, 1.14}, {0, 0, 0.44}, 0.09, kSteel, 4).scaled(1, 0.35, 1);
-    return torus(1.15, 0.04, kBrass) + blade.ring(8).turned(-20.5);
+    return torus(1.15, 0.04, kBrass, 16, 4) + blade.ring(8).turned(-20.5);
 }
 
 // ---- What the dome's fall brings to light
@@ -172,7 +172,7 @@ RECIPE(level15) {
     makeDome(disc);
     makePillars(disc);
     disc.model(kFolder + "cage.dff", cage());
-    disc.model(kFolder + "chain.dff", chain({0, 0.05, 0}, {0, -0.9, 0}, 0.15));
+    disc.model(kFolder + "chain.dff", spirit::chain({0, 0.05, 0}, {0, -0.9, 0}, 0.15));
     disc.model(kFolder + "blades.dff", bladeWheel());
     for (int i = 0; i < 4; ++i) disc.model(kFolder + "sheet" + std::to_string(i + 1) + ".dff", sheet(i));
     makeCrystals(disc);

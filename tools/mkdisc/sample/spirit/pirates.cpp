@@ -16,7 +16,10 @@ Rig deckhand(const Paint& shirt, const Mesh& weapon) {
                      .eyes = 0x80ffc0,
                      .hat = Hat::Bandana,
                      .hatPaint = cloth(0xd03848),
-                     .rightHand = weapon});
+                     .rightHand = weapon,
+                     .sides = 8,
+                     .limbSides = 5,
+                     .coarse = true});  // two of the crew are often in sight together
     rig.limb("muzzle", "handR", rig.joint("handR") + Vec{0, -0.1, 0.1});
     rig.limb("blade", "handR", rig.joint("handR")).aim("blade", {130, 0, 0});  // it cuts along its -z
     return rig.pin("hips", 1).pin("armR", 23).pin("blade", 26).pin("muzzle", 27).scale(0.3).move({0, -0.15, 0});
@@ -33,7 +36,9 @@ Rig captain() {
                      .hat = Hat::Tricorn,
                      .hatPaint = cloth(0x282030),
                      .rightHand = pistol(),
-                     .leftHand = hook()});
+                     .leftHand = hook(),
+                     .sides = 8,
+                     .limbSides = 5});
     rig.limb("muzzle", "handR", rig.joint("handR") + Vec{0, -0.1, 0.1});
     rig.pin("hips", 1).pin("armR", 14).pin("muzzle", 17).pin("handL", 22).pin("head", 23);
     return rig.scale(0.46).move({0, -0.23, 0});

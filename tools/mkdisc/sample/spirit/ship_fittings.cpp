@@ -1,6 +1,6 @@
 // Everything on and around the ghost ship that moves, breaks or fires.
 
-#include "mkdisc/kit.h"
+#include "mkdisc/sample/spirit/chain.h"
 
 using namespace kit;
 
@@ -22,8 +22,17 @@ Mesh gunCarriage() {
            wheel(0.04, timber(), 4).turned(90).row(2, {0, 0, 0.17}).at(0.09, 0.04, -0.085).paired();
 }
 
+// The ship's wheel, facing +z, with a handle beyond each of its eight spokes.
 Mesh helm() {
-    return wheel(0.055, wood(0xa87444)) + rod({0, 0, 0}, {0, 0, 0.08}, 0.004, kBrass, 4).ring(8).pitched(90);
+    constexpr float kRadius = 0.055f;
+    const Paint oak = wood(0xa87444);
+    const Mesh spoke = tube({{0, 0, -kRadius}, {0, 0, kRadius}}, kRadius * 0.045f, oak, 3);
+    Mesh spokes;
+    for (int i = 0; i < 4; ++i) spokes += spoke.turned(45.0f * float(i));
+    return (torus(kRadius, kRadius * 0.07f, oak, 12, 3) + spokes +
+            cylinder(kRadius * 0.16f, kRadius * 0.24f, kBrass, 6).centred())
+               .pitched(90) +
+           rod({0, 0, 0}, {0, 0, 0.08}, 0.004, kBrass, 3).ring(8).pitched(90);
 }
 
 Mesh skiff() {
@@ -32,8 +41,9 @@ Mesh skiff() {
            lampPost(0.35, 0x90ffc8).at(0, -0.1, 0.38);
 }
 
+// Its foot is far under the fog, so it has no floor.
 Mesh peak() {
-    return cone(9, 24, rock(0xa89078), 9).divided(4).rough(0.8, 3).up(-15) +
+    return cone(9, 24, rock(0xa89078), 9).where([](Vec p) { return p.y > 0.01f; }).divided(8).rough(0.8, 3).up(-15) +
            cone(2.1, 4.6, earth(0xfff4e0), 9).rough(0.25, 5).up(5);
 }
 
@@ -51,14 +61,15 @@ RECIPE(shipGuns) {
 
 RECIPE(shipFittings) {
     disc.model(kFolder + "keg.dff",
-               (barrel(0.07, wood(0xe04830)) + torus(0.03, 0.004, glow(0xffd060), 8).up(0.035)).centred());
+               (barrel(0.07, wood(0xe04830)) + torus(0.03, 0.004, glow(0xffd060), 8, 3).up(0.035)).centred());
     disc.model(kFolder + "crate.dff", crate(0.2).centred());
     disc.model(kFolder + "barrel.dff", barrel(0.24, wood(0xe04830)));
     disc.model(kFolder + "wheel.dff", helm());
     disc.model(kFolder + "skiff.dff", skiff());
-    disc.model(kFolder + "hook.dff", chain({0, 0, 0}, {0, -0.48, 0}, 0.05) + hook().scaled(0.7).pitched(180).up(-0.47));
+    disc.model(kFolder + "hook.dff",
+               spirit::chain({0, 0, 0}, {0, -0.48, 0}, 0.05) + hook().scaled(0.7).pitched(180).up(-0.47));
     disc.model(kFolder + "weight.dff",
-               (taper(0.045, 0.03, 0.06, kGold, 6) + torus(0.016, 0.005, kIron, 8).pitched(90).up(0.07)).centred());
+               (taper(0.045, 0.03, 0.06, kGold, 6) + torus(0.016, 0.005, kIron, 8, 4).pitched(90).up(0.07)).centred());
 
     // Kegs are dropped level with its origin, which is also what the fire has to hit.
     const Mesh cross = box(0.6, 0.003, 0.06, glow(0xe04830)).turned(45).paired();
@@ -88,7 +99,7 @@ RECIPE(shipSky) {
             const float t = float(i) / 20;
             spiral.push_back({t * std::cos(t * 7 + side), t * std::sin(t * 7 + side), -0.3f * (1 - t)});
         }
-        arm += horn(spiral, 0.06, 0.01, glow(side < 0 ? 0x7850c8 : 0x48c8a0), 4);
+        arm += horn(spiral, 0.06, 0.01, glow(side < 0 ? 0x7850c8 : 0x48c8a0), 3);
     }
     disc.model(kFolder + "storm.dff", arm + arm.rolled(180));
 }

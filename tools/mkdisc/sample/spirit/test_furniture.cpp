@@ -32,11 +32,13 @@ void guardDoors(Disc& disc, const std::string& test, Colour colour, const Outlin
 // A horseshoe round its origin, with a cup under each of its flames.
 Mesh flameArch() {
     Path bow;
-    for (int degrees = -25; degrees <= 205; degrees += 23)
+    for (int i = 0; i <= 6; ++i) {
+        const float degrees = -25 + 230 * float(i) / 6;
         bow.push_back({0.33f * cosine(degrees), 0.33f * sine(degrees), 0});
-    return tube(bow, 0.016, kGold, 4) + (taper(0.012, 0.04, 0.04, kIron, 5).at(0.25, 0.2, 0) +
-                                         crystal(0.025, 0.09, glow(0x9888f0), 3).at(bow.front()))
-                                            .paired();
+    }
+    const Mesh cup = lathe({{0.012, 0}, {0.04, 0.04}, {0, 0.04}}, kIron, 3);
+    return tube(bow, 0.016, kGold, 3) +
+           (cup.at(0.25, 0.2, 0) + crystal(0.025, 0.09, glow(0x9888f0), 3).at(bow.front())).paired();
 }
 
 Mesh rotor(const Outline& blade, int blades, const Paint& paint, Colour hub) {
@@ -66,12 +68,12 @@ Mesh grating() {
 }
 
 // The game draws these additively and tints them.
-Mesh shell(float radius) {
+Mesh shell(float radius, int sides) {
     static const Paint veins =
         picture("shell_veins", Image(128, 64, [](float u, float v) {
                     return Colour(0xffffff).times(0.45f + 0.55f * ramp(0.07, 0, std::abs(clouds(u, v, 6) - 0.5f)));
                 }));
-    return sphere(radius, veins.glowing(), 14);
+    return sphere(radius, veins.glowing(), sides);
 }
 
 }  // namespace
@@ -102,8 +104,8 @@ RECIPE(spiritTestFurniture) {
         scenery("wallpiece" + std::to_string(i),
                 box(0.1f + 0.03f * float(i), 0.12, 0.09, brick(0xc09878, 0x584040)).centred().rough(0.02, i));
 
-    disc.model("models/spirit/generator.dff",
-               shell(0.28) + shell(0.24).turned(90) + shell(0.19).turned(200) + crystal(0.12, 0.3, glow(0xffffff)));
-    const Mesh bar = torus(0.48, 0.01, glow(0xffffff), 12).rolled(90);
-    disc.model("models/spirit/prison.dff", shell(0.48) + bar + bar.turned(60) + bar.turned(120));
+    disc.model("models/spirit/generator.dff", shell(0.28, 8).turned(22.5) + shell(0.24, 8).turned(112.5) +
+                                                  shell(0.19, 6).turned(200) + crystal(0.12, 0.3, glow(0xffffff)));
+    const Mesh bar = torus(0.48, 0.01, glow(0xffffff), 10, 3).rolled(90);
+    disc.model("models/spirit/prison.dff", shell(0.48, 12) + bar + bar.turned(60) + bar.turned(120));
 }
