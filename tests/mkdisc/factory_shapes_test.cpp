@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/factory/gears.h"
-#include "mkdisc/sample/factory/hoop.h"
 #include "mkdisc/sample/factory/joined.h"
-#include "mkdisc/sample/factory/unseen.h"
 
 namespace {
 
@@ -71,7 +68,7 @@ TEST(FactoryShapes, OnlyTheUndersidesOnTheFloorGo) {
     const Paint p = stone();
     // A box on the floor, one above it, and a mat lying on it face up.
     const Mesh all = box(1, 1, 1, p).at(0, -2, 0) + box(1, 1, 1, p).at(3, -1, 0) + disk(0.5, p).at(5, -2, 0);
-    const Mesh kept = offTheFloor(all, -2);
+    const Mesh kept = all.withoutUndersides(-2);
     EXPECT_EQ(kept.triangleCount(), all.triangleCount() - 2);
     expectSameBounds(kept, all);
 }

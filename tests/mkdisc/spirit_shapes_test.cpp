@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/spirit/chain.h"
 #include "mkdisc/sample/spirit/walls.h"
 
 namespace {
@@ -74,7 +73,7 @@ TEST(SpiritShapes, JoinedRoomsKeepTheirSurfacesWithFewerFacesAndNoCracks) {
 
 TEST(SpiritShapes, AChainOfCoarseLinksHangsLikeTheKitsOne) {
     const Vec from{0, 0.05, 0}, to{0, -0.9, 0};
-    const Mesh coarse = spirit::chain(from, to, 0.15), fine = kit::chain(from, to, 0.15);
+    const Mesh coarse = kit::chain(from, to, 0.15, 3), fine = kit::chain(from, to, 0.15);
     EXPECT_LT(coarse.triangleCount(), fine.triangleCount());
     for (int axis = 0; axis < 3; ++axis) {
         EXPECT_NEAR(along(coarse.bounds().low, axis), along(fine.bounds().low, axis), 0.01) << axis;

@@ -2,15 +2,11 @@
 // dynamo (-x), the colour tubes (+x) and the wasps' hive (-z). The game's music and noises expect them there.
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/factory/hoop.h"
 #include "mkdisc/sample/factory/joined.h"
-#include "mkdisc/sample/factory/unseen.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
-using factory::hoop;
 using factory::joined;
-using factory::offTheFloor;
 using namespace works;
 
 namespace {
@@ -193,8 +189,8 @@ Mesh hive() {
 }  // namespace
 
 RECIPE(level12) {
-    const Mesh standing = offTheFloor(laboratory() + machineHall() + dynamoHall() + tubeWorks(), kFloor);
-    disc.world("models/factory/level12.bsp", halls() + standing + offTheFloor(hive(), kHiveFloor), kWorksLight);
+    const Mesh standing = (laboratory() + machineHall() + dynamoHall() + tubeWorks()).withoutUndersides(kFloor);
+    disc.world("models/factory/level12.bsp", halls() + standing + hive().withoutUndersides(kHiveFloor), kWorksLight);
 
     disc.scatter(kPlacement, "grngem", line({1.5, -3.45, 13.6}, {1.5, -3.2, 10.6}, 8));
     disc.scatter(kPlacement, "redgem", circle({kVat.x, -2.2, kVat.z}, 1.7, 16));
