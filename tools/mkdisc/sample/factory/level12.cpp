@@ -2,11 +2,9 @@
 // dynamo (-x), the colour tubes (+x) and the wasps' hive (-z). The game's music and noises expect them there.
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/factory/joined.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
-using factory::joined;
 using namespace works;
 
 namespace {
@@ -30,7 +28,7 @@ Mesh halls() {
         return Room{
             {8.4, kFloor, fromZ}, {11.6, -1.7, toZ}, plates, metal(blend(colour, 0xb0b0b8, 0.6)).tiled(0.8), roofing};
     };
-    return joined(rooms({
+    return joinedFaces(rooms({
         {{-0.3, kFloor, 13.2}, {3.3, -2.5, 17}, checks(0xd8d0b8, 0x58807c).tiled(0.6), plaster(0xc8d8c0), roofing},
         passage({1, kFloor, 12}, {2, -3, 13.2}),
         {{-3, kFloor, 3.4}, {5, -0.4, 12}, plates, bricks, roofing},
