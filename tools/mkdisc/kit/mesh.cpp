@@ -196,6 +196,16 @@ Mesh Mesh::where(const std::function<bool(Vec)>& keep) const {
     });
 }
 
+Mesh Mesh::withoutUndersides(float floor) const {
+    return withEachPiece(*this, [&](Piece& piece) {
+        std::erase_if(piece.triangles, [&](const Triangle& t) {
+            const Vec a = piece.vertices[t[0]].pos, b = piece.vertices[t[1]].pos, c = piece.vertices[t[2]].pos;
+            const auto onFloor = [&](const Vec& p) { return std::abs(p.y - floor) < 1e-3f; };
+            return onFloor(a) && onFloor(b) && onFloor(c) && cross(b - a, c - a).y < 0;
+        });
+    });
+}
+
 Mesh Mesh::painted(const Paint& paint) const {
     return withEachPiece(*this, [&](Piece& piece) { piece.paint = paint; });
 }

@@ -66,6 +66,9 @@ public:
     Mesh warped(const std::function<Vec(Vec)>& move) const;
     Mesh divided(float longestEdge) const;                   // what is collided with wants small triangles
     Mesh where(const std::function<bool(Vec)>& keep) const;  // the triangles whose middles pass
+    // Less the faces that lie flat on the floor at y = `floor` facing down onto it, where nothing can see them: the
+    // bottoms of what stands there.
+    Mesh withoutUndersides(float floor = 0) const;
     Mesh painted(const Paint& paint) const;
 
     Bounds bounds() const;

@@ -17,6 +17,11 @@ struct Room {
 // Rooms seen from inside. Wherever two touch or overlap they open into each other, so a doorway, a corridor,
 // a window or a shaft is just another, smaller room.
 Mesh rooms(const std::vector<Room>& all);
+// Rooms come out as a grid of cells wherever other rooms cut through them. Lit by the world's light, a wall needs far
+// fewer faces than that: this joins the neighbouring cells of each surface of rooms() into larger rectangles, each cut
+// into triangles at every corner on its edges, its neighbours' as well as its own, so that the light is carried alike
+// on both sides of an edge. The surfaces, paints and texturing stay as they were.
+Mesh joinedFaces(const Mesh& rooms);
 
 // A solid block with boxes cut out of it: a wall with gates, a floor with a hatch, a hollow keep.
 Mesh carved(const Vec& corner, const Vec& opposite, const Paint& paint, const std::vector<Bounds>& holes);

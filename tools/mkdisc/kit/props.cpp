@@ -198,8 +198,8 @@ Mesh banner(float width, float height, const Paint& paint) {
            rod({-half * 1.2f, 0, 0}, {half * 1.2f, 0, 0}, width * 0.04f, kGold, 4);
 }
 
-Mesh chain(const Vec& from, const Vec& to, float link) {
-    const Mesh loop = torus(link * 0.36f, link * 0.09f, kIron, 4).pitched(90).scaled(1, 2.2, 1).up(link / 2);
+Mesh chain(const Vec& from, const Vec& to, float link, int round) {
+    const Mesh loop = torus(link * 0.36f, link * 0.09f, kIron, 4, round).pitched(90).scaled(1, 2.2, 1).up(link / 2);
     Mesh mesh;
     for (int i = 0; i < nearest(RwV3dLength(to - from) / link); ++i)
         mesh += loop.turned(float(i % 2) * 90).up(float(i) * link);
@@ -248,6 +248,11 @@ Mesh gear(float radius, int teeth, const Paint& paint) {
     }
     return cutout(outline, radius * 0.2f, paint) +
            rod({0, 0, -radius * 0.17f}, {0, 0, radius * 0.17f}, radius * 0.25f, kIron);
+}
+
+Mesh mountedGear(float radius, int teeth, const Paint& paint) {
+    // Its faces lie 0.1 of the radius either side, its hub reaches 0.17, and their sides' middles lie nearer.
+    return gear(radius, teeth, paint).where([&](const Vec& p) { return p.z > -0.08f * radius; });
 }
 
 Mesh wheel(float radius, const Paint& paint, int spokes) {

@@ -32,14 +32,17 @@ Mesh door(float width, float height, const Paint& paint = planks());
 Mesh fence(const Path& posts, float height = 0.2f, const Paint& paint = wood());
 Mesh bunting(const Vec& from, const Vec& to, int flags = 8);
 Mesh banner(float width, float height, const Paint& paint = cloth());  // hangs down from y = 0
-Mesh chain(const Vec& from, const Vec& to, float link = 0.06f);
+// `round` is the sides of a link's wire.
+Mesh chain(const Vec& from, const Vec& to, float link = 0.06f, int round = 6);
 
 // Things
 Mesh crate(float size = 0.2f, const Paint& paint = planks());
 Mesh barrel(float height = 0.22f, const Paint& paint = wood(0xa87444));
 Mesh table(float width, float height, float depth, const Paint& paint = planks());
 Mesh bookshelf(float width, float height, float depth = 0.15f);
-Mesh gear(float radius, int teeth = 10, const Paint& paint = kBrass);   // centred, facing +z
+Mesh gear(float radius, int teeth = 10, const Paint& paint = kBrass);  // centred, facing +z
+// A gear fixed flat against something behind it, without the back face that lies against that.
+Mesh mountedGear(float radius, int teeth = 10, const Paint& paint = kBrass);
 Mesh wheel(float radius, const Paint& paint = wood(), int spokes = 8);  // likewise
 Mesh key(float length = 0.1f, const Paint& paint = kGold);              // likewise
 

@@ -230,6 +230,18 @@ Mesh torus(float radius, float thickness, const Paint& paint, int sides, int rou
     return mesh;
 }
 
+Mesh hoop(float radius, float thickness, const Paint& paint, int sides, int round) {
+    const float out = radius + thickness, in = radius - thickness, half = 0.866f * thickness;  // the torus's reach
+    const Outline section = round == 3 ? Outline{{out, -half}, {radius, half}, {in, -half}, {out, -half}}
+                                       : Outline{{out, -half}, {out, half}, {in, half}, {in, -half}, {out, -half}};
+    Mesh mesh = lathe(section, paint, sides);
+    for (Vertex& vertex : mesh.pieces[0].vertices) {
+        const Vec flat{vertex.pos.x, 0, vertex.pos.z};
+        vertex.normal = unit(vertex.pos - unit(flat) * radius);  // away from the middle of its section
+    }
+    return mesh;
+}
+
 Mesh crystal(float radius, float height, const Paint& paint, int sides) {
     return lathe({{0, -height / 2}, {radius, 0}, {0, height / 2}}, paint, sides).faceted();
 }

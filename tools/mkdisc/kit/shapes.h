@@ -25,6 +25,9 @@ Mesh sphere(float radius, const Paint& paint, int sides = 10);
 Mesh egg(float radiusX, float radiusY, float radiusZ, const Paint& paint, int sides = 10);
 // Lying flat; thickness is a radius, and `round` the sides of its cross-section.
 Mesh torus(float radius, float thickness, const Paint& paint, int sides = 16, int round = 6);
+// A ring as wide and as thick as the torus but of a coarser section, for coils, rims and ribs: `round` 4 makes a
+// washer, 3 a ridge on a flat underside. It is shaded as round as the torus.
+Mesh hoop(float radius, float thickness, const Paint& paint, int sides, int round = 4);
 Mesh crystal(float radius, float height, const Paint& paint, int sides = 6);
 Mesh panel(float width, float height, const Paint& paint);  // one-sided, facing +z; a picture fills it
 

@@ -2,15 +2,9 @@
 // dynamo (-x), the colour tubes (+x) and the wasps' hive (-z). The game's music and noises expect them there.
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/factory/hoop.h"
-#include "mkdisc/sample/factory/joined.h"
-#include "mkdisc/sample/factory/unseen.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
-using factory::hoop;
-using factory::joined;
-using factory::offTheFloor;
 using namespace works;
 
 namespace {
@@ -34,7 +28,7 @@ Mesh halls() {
         return Room{
             {8.4, kFloor, fromZ}, {11.6, -1.7, toZ}, plates, metal(blend(colour, 0xb0b0b8, 0.6)).tiled(0.8), roofing};
     };
-    return joined(rooms({
+    return joinedFaces(rooms({
         {{-0.3, kFloor, 13.2}, {3.3, -2.5, 17}, checks(0xd8d0b8, 0x58807c).tiled(0.6), plaster(0xc8d8c0), roofing},
         passage({1, kFloor, 12}, {2, -3, 13.2}),
         {{-3, kFloor, 3.4}, {5, -0.4, 12}, plates, bricks, roofing},
@@ -193,8 +187,8 @@ Mesh hive() {
 }  // namespace
 
 RECIPE(level12) {
-    const Mesh standing = offTheFloor(laboratory() + machineHall() + dynamoHall() + tubeWorks(), kFloor);
-    disc.world("models/factory/level12.bsp", halls() + standing + offTheFloor(hive(), kHiveFloor), kWorksLight);
+    const Mesh standing = (laboratory() + machineHall() + dynamoHall() + tubeWorks()).withoutUndersides(kFloor);
+    disc.world("models/factory/level12.bsp", halls() + standing + hive().withoutUndersides(kHiveFloor), kWorksLight);
 
     disc.scatter(kPlacement, "grngem", line({1.5, -3.45, 13.6}, {1.5, -3.2, 10.6}, 8));
     disc.scatter(kPlacement, "redgem", circle({kVat.x, -2.2, kVat.z}, 1.7, 16));

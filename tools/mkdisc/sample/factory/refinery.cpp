@@ -1,12 +1,8 @@
 // Level 13: a walled tank farm by night, with five guarded keys and the shed of the broken giant.
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/factory/hoop.h"
-#include "mkdisc/sample/factory/unseen.h"
 
 using namespace kit;
-using factory::hoop;
-using factory::offTheFloor;
 
 namespace {
 
@@ -92,7 +88,7 @@ Mesh yard() {
     world += glowingWindow(0.6, 0.5).at(4.8, 1.9, -2.99).paired() +
              glowingWindow(0.6, 0.5).turned(180).at(3, 1.7, 6.49).paired();
     for (const KeySite& site : kSites) world += plinth(site);
-    return offTheFloor(world, 0);
+    return world.withoutUndersides();
 }
 
 // A clockwork key.

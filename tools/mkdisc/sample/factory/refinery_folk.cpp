@@ -2,13 +2,9 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
-#include "mkdisc/sample/factory/gears.h"
 #include "mkdisc/sample/factory/heads.h"
-#include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
-using factory::hoop;
-using factory::mountedGear;
 using factory::plainBiped;
 
 namespace {

@@ -3,10 +3,8 @@
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
 #include "mkdisc/sample/factory/heads.h"
-#include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
-using factory::hoop;
 using factory::plainBiped;
 
 namespace {

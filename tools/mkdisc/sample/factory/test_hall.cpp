@@ -1,10 +1,8 @@
 // Level 14: the closed hall in which the doctor tries out his robot.
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/factory/hoop.h"
 
 using namespace kit;
-using factory::hoop;
 
 namespace {
 

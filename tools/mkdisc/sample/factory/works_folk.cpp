@@ -2,14 +2,10 @@
 
 #include "mkdisc/kit.h"
 #include "mkdisc/sample/cast/faces.h"
-#include "mkdisc/sample/factory/gears.h"
 #include "mkdisc/sample/factory/heads.h"
-#include "mkdisc/sample/factory/hoop.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
-using factory::hoop;
-using factory::mountedGear;
 using factory::plainBiped;
 using namespace works;
 

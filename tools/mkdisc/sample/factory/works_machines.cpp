@@ -1,13 +1,9 @@
 // The moving parts of the monster maker. Each turns about its origin.
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/factory/gears.h"
-#include "mkdisc/sample/factory/hoop.h"
 #include "mkdisc/sample/factory/works_style.h"
 
 using namespace kit;
-using factory::hoop;
-using factory::mountedGear;
 using namespace works;
 
 namespace {

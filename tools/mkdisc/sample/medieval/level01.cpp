@@ -250,8 +250,9 @@ void gems(Disc& disc) {
 }  // namespace
 
 RECIPE(level01) {
-    const Mesh world = withoutUndersides(ground() + canal() + falls() + edge() + townWall() + houses() + streets() +
-                                         farm() + greenery() + landmarks());
+    const Mesh world =
+        (ground() + canal() + falls() + edge() + townWall() + houses() + streets() + farm() + greenery() + landmarks())
+            .withoutUndersides();
     disc.world("models/medieval/level01.bsp", world.up(kGround), kNight);
     disc.scenery("models/medieval/dragondoor.dff", doorLeaf(), unshadowed({0xe0c0a0, 0xb09078, 0x202020, kAxisY}));
     disc.scenery("models/medieval/sails.dff", sails(), unshadowed(kDusk));

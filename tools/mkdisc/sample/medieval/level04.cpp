@@ -223,7 +223,7 @@ void gems(Disc& disc) {
 }  // namespace
 
 RECIPE(level04) {
-    const Mesh town = withoutUndersides(ground() + houses() + streets() + belfry() + sewer() + castle());
+    const Mesh town = (ground() + houses() + streets() + belfry() + sewer() + castle()).withoutUndersides();
     disc.world("models/medieval/level04.bsp", town.up(kGround), kSnowlight);
     disc.model("models/medieval/sewerframe.dff", sewerFrame());
     drawbridge(disc);

@@ -79,14 +79,3 @@ Mesh lane(const Outline& through, float y, float width, const Paint& paint) {
     const Path points = onGround([=](float, float) { return y; }, through);
     return ribbon(curve(points, 3 * int(points.size())), width, paint);
 }
-
-Mesh withoutUndersides(Mesh mesh) {
-    for (Piece& piece : mesh.pieces) {
-        std::erase_if(piece.triangles, [&](const Triangle& t) {
-            const Vec a = piece.vertices[t[0]].pos, b = piece.vertices[t[1]].pos, c = piece.vertices[t[2]].pos;
-            const bool onGround = std::abs(a.y) < 0.001f && std::abs(b.y) < 0.001f && std::abs(c.y) < 0.001f;
-            return onGround && cross(b - a, c - a).y < 0;
-        });
-    }
-    return mesh;
-}

@@ -20,5 +20,3 @@ kit::Mesh campfire();
 // A road on level ground at height y, through the (x, z) points.
 kit::Mesh lane(const kit::Outline& through, float y, float width, const kit::Paint& paint);
 
-// Without the faces that lie face down on the ground at y = 0, where nothing can see them.
-kit::Mesh withoutUndersides(kit::Mesh mesh);

@@ -2,10 +2,8 @@
 // It is built along x = 0, bow towards +z, and then moved to where the game expects it.
 
 #include "mkdisc/kit.h"
-#include "mkdisc/sample/spirit/walls.h"
 
 using namespace kit;
-using spirit::joinedFaces;
 
 namespace {
 

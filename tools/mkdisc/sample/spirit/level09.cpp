@@ -5,10 +5,8 @@
 #include <algorithm>
 
 #include "mkdisc/sample/spirit/test_halls.h"
-#include "mkdisc/sample/spirit/walls.h"
 
 using namespace kit;
-using spirit::joinedFaces;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The fight knows its measures: the pit is on the axis, Vorlak flies up to 3.4 out and 2.6 up, and once the dome has
 // fallen the hero circles the giant at least 4.9 out.
 
-#include "mkdisc/sample/spirit/chain.h"
+#include "mkdisc/kit.h"
 
 using namespace kit;
 
@@ -172,7 +172,7 @@ RECIPE(level15) {
     makeDome(disc);
     makePillars(disc);
     disc.model(kFolder + "cage.dff", cage());
-    disc.model(kFolder + "chain.dff", spirit::chain({0, 0.05, 0}, {0, -0.9, 0}, 0.15));
+    disc.model(kFolder + "chain.dff", chain({0, 0.05, 0}, {0, -0.9, 0}, 0.15, 3));
     disc.model(kFolder + "blades.dff", bladeWheel());
     for (int i = 0; i < 4; ++i) disc.model(kFolder + "sheet" + std::to_string(i + 1) + ".dff", sheet(i));
     makeCrystals(disc);

@@ -1,6 +1,6 @@
 // Everything on and around the ghost ship that moves, breaks or fires.
 
-#include "mkdisc/sample/spirit/chain.h"
+#include "mkdisc/kit.h"
 
 using namespace kit;
 
@@ -67,7 +67,7 @@ RECIPE(shipFittings) {
     disc.model(kFolder + "wheel.dff", helm());
     disc.model(kFolder + "skiff.dff", skiff());
     disc.model(kFolder + "hook.dff",
-               spirit::chain({0, 0, 0}, {0, -0.48, 0}, 0.05) + hook().scaled(0.7).pitched(180).up(-0.47));
+               chain({0, 0, 0}, {0, -0.48, 0}, 0.05, 3) + hook().scaled(0.7).pitched(180).up(-0.47));
     disc.model(kFolder + "weight.dff",
                (taper(0.045, 0.03, 0.06, kGold, 6) + torus(0.016, 0.005, kIron, 8, 4).pitched(90).up(0.07)).centred());
 
