@@ -94,7 +94,7 @@ Mesh prisonRing() {
 
 void greatHall(Plan& plan) {
     plan.room({-10.1, kHallFloor, 16}, {-4.1, 2.6, 25}, checks(0xb8b0d0, 0x484068).tiled(1.5), masonry());
-    const Mesh pier = column(0.2, 5.75, stone(0xb0a8c8)).at(2.7, 0, 0);
+    const Mesh pier = column(0.2, 5.75, stone(0xb0a8c8)).divided(3).at(2.7, 0, 0);  // fine enough to carry the light
     const Mesh window = glowingWindow(0.55, 1.9, 0xa078f0, 3).turned(-90).at(3, 3.1, 0);
     // It hangs close to the wall, so its back is never seen.
     const Mesh drape = banner(0.5, 2, starry(0x582878)).where([](Vec p) { return p.z > -0.001f; }).at(2, 5.2, 0);

@@ -88,8 +88,8 @@ Paint spiral(std::string_view name, Colour dark, Colour bright, Colour eye) {
 }
 
 // A surface of revolution with the picture laid on from above.
-Mesh whirl(const Outline& profile, const Paint& paint) {
-    Mesh mesh = lathe(profile, paint, 16);
+Mesh whirl(const Outline& profile, const Paint& paint, int sides = 16) {
+    Mesh mesh = lathe(profile, paint, sides);
     const float across = 2 * profile.front().x;
     for (Vertex& vertex : mesh.pieces[0].vertices)
         vertex.uv = {0.5f + vertex.pos.x / across, 0.5f + vertex.pos.z / across};
@@ -128,7 +128,8 @@ RECIPE(level10) {
     scenery("debris02", (column(0.07, 0.45, walls()) + box(0.3, 0.1, 0.2, walls())).centred().rough(0.015));
     scenery("vortex", vortex());
     scenery("sky10", stormSky());
-    scenery("stormeye", whirl({{11, 0}, {6, 2}, {0, 5}}, spiral("storm_eye", 0x180c28, 0x583078, 0xd8a0ff)).inward());
+    scenery("stormeye",
+            whirl({{11, 0}, {6, 2}, {0, 5}}, spiral("storm_eye", 0x180c28, 0x583078, 0xd8a0ff), 20).inward());
 
     const Mesh cores[] = {
         crystal(0.07, 0.17, glow(0xf8f0ff), 4),
