@@ -19,4 +19,3 @@ kit::Mesh campfire();
 
 // A road on level ground at height y, through the (x, z) points.
 kit::Mesh lane(const kit::Outline& through, float y, float width, const kit::Paint& paint);
-
