@@ -33,7 +33,7 @@ Rig guardianRig() {
                      .beard = glow(0xffffff),
                      .legless = true,
                      .sides = 8,
-                     .limbSides = 5,
+                     .limbSides = 4,
                      .coarse = true});  // he has his wings and his lantern
     rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 8, 3).up(1.08))
         .add("chest", lantern(0.16, 0xfff0a0, 0).at(0, 0.47, 0.17));

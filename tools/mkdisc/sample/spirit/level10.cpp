@@ -65,7 +65,7 @@ Mesh doorLeaf() {
             box(kDoorWidth, 0.06, 0.08, kIron).up(0.15).row(3, {0, 0.42, 0}))
                .at(kDoorWidth / 2, 0, 0)
                .divided(0.7) +
-           torus(0.05, 0.01, kBrass, 6, 3).pitched(90).at(0.4, 0.45, 0.045);
+           torus(0.05, 0.01, kBrass, 8, 3).pitched(90).at(0.4, 0.45, 0.045);
 }
 
 // A core in two crossed rings, so that it shows from every side.

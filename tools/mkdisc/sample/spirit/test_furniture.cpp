@@ -32,8 +32,8 @@ void guardDoors(Disc& disc, const std::string& test, Colour colour, const Outlin
 // A horseshoe round its origin, with a cup under each of its flames.
 Mesh flameArch() {
     Path bow;
-    for (int i = 0; i <= 5; ++i) {
-        const float degrees = -25 + 230 * float(i) / 5;
+    for (int i = 0; i <= 6; ++i) {
+        const float degrees = -25 + 230 * float(i) / 6;
         bow.push_back({0.33f * cosine(degrees), 0.33f * sine(degrees), 0});
     }
     const Mesh cup = lathe({{0.012, 0}, {0.04, 0.04}, {0, 0.04}}, kIron, 3);
@@ -106,6 +106,6 @@ RECIPE(spiritTestFurniture) {
 
     disc.model("models/spirit/generator.dff", shell(0.28, 8).turned(22.5) + shell(0.24, 8).turned(112.5) +
                                                   shell(0.19, 6).turned(200) + crystal(0.12, 0.3, glow(0xffffff)));
-    const Mesh bar = torus(0.48, 0.01, glow(0xffffff), 8, 3).rolled(90);
+    const Mesh bar = torus(0.48, 0.01, glow(0xffffff), 10, 3).rolled(90);
     disc.model("models/spirit/prison.dff", shell(0.48, 12) + bar + bar.turned(60) + bar.turned(120));
 }
