@@ -25,7 +25,7 @@ Mesh bottle() {
 Mesh doorPanel() {
     const Outline eye{{0.25, 0.02}, {0.25, 0.26}, {0.12, 0.23}, {0.02, 0.14}, {0.12, 0.05}};
     const Outline pupil{{0.25, 0.04}, {0.25, 0.24}, {0.215, 0.14}};
-    const Mesh rivet = sphere(0.012, kBrass, 4).where([](Vec p) { return p.z > 0; });  // its back is in the band
+    const Mesh rivet = sphere(0.012, kBrass, 5).where([](Vec p) { return p.z > 0; });  // its back is in the band
     const Mesh band = box(0.5, 0.05, 0.075, kIron) + rivet.at(-0.18, 0.025, 0.038).row(4, {0.12, 0, 0});
     return box(0.5, 1, 0.06, metal(0x54406c)).up(-0.5) + band.up(-0.36).row(2, {0, 0.72, 0}) +
            cutout(eye, 0.07, glow(0x70f060)) + cutout(pupil, 0.08, kInk);

@@ -140,7 +140,7 @@ RECIPE(level10) {
     for (int i = 0; i < 3; ++i) {
         const std::string name = "models/spirit/seal" + std::to_string(i + 1);
         disc.model(name + ".dff", seal(cores[i], colours[i]));
-        disc.model(name + "_counter.dff", seal(cores[i], colours[i], 6).scaled(0.36));  // small, on the display
+        disc.model(name + "_counter.dff", seal(cores[i], colours[i], 8).scaled(0.36));  // small, on the display
     }
 
     const std::string script = "scriptC/level10/place.tom";
