@@ -12,15 +12,15 @@ constexpr Vec kHeadCentre{0, 0.85, 0.01};
 constexpr float kHatTilt = -14;
 
 Mesh head() {
-    const Mesh plait = horn(curve({{0.85, 0.1, 0}, {1, -0.8, 0.2}, {0.85, -1.7, 0.65}}, 5), 0.34, 0.1, kHair);
+    const Mesh plait = horn(curve({{0.85, 0.1, 0}, {1, -0.8, 0.2}, {0.85, -1.7, 0.65}}, 5), 0.34, 0.1, kHair, 4);
     const Mesh hair =
-        dome(1.1, kHair, 10).pitched(-58) + egg(0.9, 1.1, 0.6, kHair, 6).at(0, -0.6, -0.55) + plait.paired();
-    const Mesh steeple = lathe({{0, 0.55}, {1.35, 0.5}, {0.82, 0.72}, {0, 2.7}}, kGown, 10) +
-                         lathe({{0.88, 0}, {0.76, 0.24}}, kSash, 10).up(0.68) +
+        dome(1.1, kHair, 8).pitched(-58) + egg(0.9, 1.1, 0.6, kHair, 6).at(0, -0.6, -0.55) + plait.paired();
+    const Mesh steeple = lathe({{0, 0.55}, {1.35, 0.5}, {0.82, 0.72}, {0, 2.7}}, kGown, 8) +
+                         lathe({{0.88, 0}, {0.76, 0.24}}, kSash, 8).up(0.68) +
                          cutout(star(5, 0.3, 0.13), 0.08, glow(kGold)).up(2.8);
     const Transform intoHat = Transform::rotation({kHatTilt, 0, 0}).rigidInverse();
     const Mesh bare =
-        paintedHead(picture("goodwitch_face", kindFace(kComplexion, 0x3878d8, 0x784018, true)), kComplexion, 12)
+        paintedHead(picture("goodwitch_face", kindFace(kComplexion, 0x3878d8, 0x784018, true)), kComplexion, 10)
             .where([&](Vec p) { return intoHat.point(p).y < 0.62f; });  // the rest is inside the hat
     return bare + hair + sphere(0.11, kComplexion, 5).at(0, -0.2, 0.98) + steeple.pitched(kHatTilt);
 }
@@ -37,8 +37,9 @@ Rig goodWitchRig() {
                      .head = Head::None,
                      .rightHand = wand(),
                      .sides = 8,
-                     .limbSides = 5});
-    rig.add("hips", torus(0.19, 0.025, kSash, 10, 3).scaled(1, 1, 0.82).up(0.05))
+                     .limbSides = 4,
+                     .coarse = true});
+    rig.add("hips", torus(0.19, 0.025, kSash, 8, 3).scaled(1, 1, 0.82).up(0.05))
         .add("head", head().scaled(kHeadRadius).at(kHeadCentre))
         .add("jaw", egg(0.16, 0.05, 0.08, 0xb83850, 6).at(0, -0.5, 0.83).scaled(kHeadRadius).at(kHeadCentre))
         .limb("star", "handR", rig.joint("handR") + Vec{0, cosine(40), sine(40)} * 0.28f)

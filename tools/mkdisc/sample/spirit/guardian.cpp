@@ -32,8 +32,10 @@ Rig guardianRig() {
                      .hair = glow(0xa8b8e0),
                      .beard = glow(0xffffff),
                      .legless = true,
+                     .sides = 8,
+                     .limbSides = 4,
                      .coarse = true});  // he has his wings and his lantern
-    rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 10, 3).up(1.08))
+    rig.add("head", torus(0.13, 0.012, glow(0xfff0a0), 8, 3).up(1.08))
         .add("chest", lantern(0.16, 0xfff0a0, 0).at(0, 0.47, 0.17));
     rig.attach("wingL", wing()).attach("wingR", wing().mirrored());
     rig.pin("handR", 22).pin("handL", 35).move({0, -0.55, 0}).scale(kHeight);

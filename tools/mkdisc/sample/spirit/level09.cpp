@@ -87,7 +87,7 @@ Mesh prisonRing() {
     const auto anchor = [](Colour colour, float roll) {
         return (sphere(0.11, glow(colour, 1.8), 5).up(1.68) + cone(0.16, 0.5, kBrass, 4).up(1.8)).rolled(roll);
     };
-    return (torus(1.85, 0.09, metal(kBrass), 20, 3).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
+    return (torus(1.85, 0.09, metal(kBrass), 16, 3).pitched(90) + anchor(kArchColour, 0) + anchor(kSpectreColour, 90) +
             anchor(kTrenchColour, 180) + anchor(kFanColour, 270) + lamp(0x9098ff, 3.2))
         .at(kPrison);
 }

@@ -9,7 +9,7 @@ namespace {
 constexpr float kGround = 0.5, kFront = 1.2;
 constexpr float kDoorWidth = 0.5, kDoorHeight = 1.2;
 constexpr int kWitchfire = 0x88f070;
-constexpr Lighting kStormlight{0x786898, 0x487868, 0x786058, {0.45, 0.6, 0.65}, 0.5f, 800};
+constexpr Lighting kStormlight{0x786898, 0x487868, 0x786058, {0.45, 0.6, 0.65}, 0.5f, 150};
 
 Paint walls() { return stone(0xa098b8); }
 Paint slates() { return shingles(0x683878); }
@@ -44,7 +44,7 @@ Mesh keep() {
     const Mesh battlements = rampart({-1.3, 2.3, kFront - 0.1f}, {1.3, 2.3, kFront - 0.1f}, 0.1, 0.2, walls());
     const Mesh windows = glowingWindow(0.25, 0.6, kWitchfire, 1.2).turned(90).at(1.4, 1.2, -0.2).paired() +
                          glowingWindow(0.3, 0.7, kWitchfire, 1.2).turned(180).at(0, 1.3, -1.6);
-    return hall.divided(1) + gate + watcher.at(0, 1.8, kFront) + battlements + windows +
+    return hall.divided(1.5) + gate + watcher.at(0, 1.8, kFront) + battlements + windows +
            tower(0.42, 2.9, walls(), slates()).at(1.5, 0, 1.1).paired() +
            tower(0.42, 3.5, walls(), slates()).at(1.5, 0, -1.5).paired() +
            tower(0.7, 2.6, walls(), slates()).at(0, 2.3, -0.4);
@@ -64,7 +64,7 @@ Mesh doorLeaf() {
     return (box(kDoorWidth, kDoorHeight, 0.06, planks(0x704858)) +
             box(kDoorWidth, 0.06, 0.08, kIron).up(0.15).row(3, {0, 0.42, 0}))
                .at(kDoorWidth / 2, 0, 0)
-               .divided(0.45) +
+               .divided(0.7) +
            torus(0.05, 0.01, kBrass, 8, 3).pitched(90).at(0.4, 0.45, 0.045);
 }
 
@@ -121,7 +121,7 @@ RECIPE(level10) {
     const auto scenery = [&](const std::string& name, const Mesh& mesh) {
         disc.scenery("models/spirit/" + name + ".dff", mesh, kStormlight);
     };
-    scenery("turret", turret().divided(0.6));
+    scenery("turret", turret().divided(1.2));
     scenery("castledoorl", doorLeaf());
     scenery("castledoorr", doorLeaf().mirrored());
     scenery("debris01", boulder(0.28, crag()).centred());

@@ -13,15 +13,15 @@ Paint shroud() { return water(0x489ca4, 0xb8f8e0).tiled(0.8).glowing(); }
 Mesh hood() {
     const Mesh cowl = sphere(0.25, shroud(), 6).turned(30) +
                       horn(curve({{0, 0.08, -0.04}, {0, 0.26, -0.22}, {0, 0.24, -0.5}}, 4), 0.19, 0, shroud());
-    const Mesh eye = egg(0.05, 0.028, 0.02, glow(0xffe860), 5).rolled(22).at(0.075, 0.02, 0.265);
+    const Mesh eye = egg(0.05, 0.028, 0.02, glow(0xffe860), 4).rolled(22).at(0.075, 0.02, 0.265);
     return cowl + egg(0.17, 0.19, 0.12, glow(0x101828), 6).at(0, -0.01, 0.155) + eye.paired() +
-           torus(0.18, 0.03, glow(0xd8fff0), 10, 4).pitched(90).scaled(1, 1.1, 1).at(0, -0.01, 0.19);
+           torus(0.18, 0.03, glow(0xd8fff0), 8, 3).pitched(90).scaled(1, 1.1, 1).at(0, -0.01, 0.19);
 }
 
 Mesh claw(const Vec& wrist) {
     Mesh fingers;
     for (const float spread : {-0.08f, 0.0f, 0.08f})
-        fingers += spike(wrist, wrist + Vec{spread, -0.07, 0.24}, 0.03, glow(kBone), 4);
+        fingers += spike(wrist, wrist + Vec{spread, -0.07, 0.24}, 0.03, glow(kBone), 3);
     return fingers;
 }
 
@@ -33,10 +33,10 @@ Rig spectreRig() {
     Rig rig;
     rig.limb("chest", "root", {}, egg(0.25, 0.32, 0.23, shroud(), 6).pitched(35) + rags)
         .limb("head", "chest", neck, hood().at(neck + Vec{0, 0.16, 0.06}))
-        .pair("arm", "chest", shoulder, horn({shoulder, wrist}, 0.08, 0.12, shroud()))
+        .pair("arm", "chest", shoulder, horn({shoulder, wrist}, 0.08, 0.12, shroud(), 4))
         .pair("hand", "arm", wrist, claw(wrist))
         .pair("palm", "hand", wrist + Vec{0, -0.03, 0.12})
-        .limb("skirt", "chest", waist, horn({waist * 0.4f, waist, hem}, 0.24, 0.12, shroud(), 8))
+        .limb("skirt", "chest", waist, horn({waist * 0.4f, waist, hem}, 0.24, 0.12, shroud(), 6))
         .limb("tail", "skirt", hem, sphere(0.12, shroud(), 5).at(hem) + spike(hem, tip, 0.12, shroud()))
         .limb("tip", "tail", tip);
     return rig.pin("handL", 13).pin("palmL", 16).pin("handR", 31).pin("palmR", 38).pin("tip", 44).scale(kLength);

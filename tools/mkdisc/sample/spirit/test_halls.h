@@ -9,4 +9,4 @@ inline constexpr int kTrenchColour = 0xff7840, kArchColour = 0xffd860, kFanColou
 inline constexpr float kGuardDoorSize = 0.7;
 
 // The level has no ambient light, so whatever stands in it has its light baked in.
-inline constexpr kit::Lighting kHallLight{0x6c7090, 0x545068, 0x38384c, {0.55, 0.7, 0.45}, 0, 300};
+inline constexpr kit::Lighting kHallLight{0x6c7090, 0x545068, 0x38384c, {0.55, 0.7, 0.45}, 0, 50};
