@@ -4,32 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "mkdisc/kit.h"
+#include "support/mesh_measures.h"
 
 namespace {
 
 using namespace kit;
-
-// Positive for a closed surface that faces outwards. Away from the origin, a hole or a reversed face spoils it.
-float volumeOf(const Mesh& mesh) {
-    double volume = 0;
-    for (const Piece& piece : mesh.at(3, 5, 7).pieces) {
-        for (const auto& [a, b, c] : piece.triangles) {
-            volume += dot(piece.vertices[a].pos, cross(piece.vertices[b].pos, piece.vertices[c].pos)) / 6;
-        }
-    }
-    return float(volume);
-}
-
-float areaOf(const Mesh& mesh) {
-    double area = 0;
-    for (const Piece& piece : mesh.pieces) {
-        for (const auto& [a, b, c] : piece.triangles) {
-            const Vec& p = piece.vertices[a].pos;
-            area += RwV3dLength(cross(piece.vertices[b].pos - p, piece.vertices[c].pos - p)) / 2;
-        }
-    }
-    return float(area);
-}
 
 void expectSameBounds(const Mesh& a, const Mesh& b, float within = 1e-4f) {
     for (int axis = 0; axis < 3; ++axis) {

@@ -7,21 +7,11 @@
 #include "platform/engine/loading.h"
 #include "platform/engine/skeleton.h"
 #include "platform/engine/world.h"
+#include "support/mesh_measures.h"
 
 namespace {
 
 using namespace kit;
-
-// Positive for a closed surface that faces outwards. Away from the origin, a hole or a reversed face spoils it.
-float volumeOf(const Mesh& mesh) {
-    double volume = 0;
-    for (const Piece& piece : mesh.at(3, 5, 7).pieces) {
-        for (const auto& [a, b, c] : piece.triangles) {
-            volume += dot(piece.vertices[a].pos, cross(piece.vertices[b].pos, piece.vertices[c].pos)) / 6;
-        }
-    }
-    return float(volume);
-}
 
 Bytes made(void (*make)(Disc&), const std::string& path) {
     const Recipe recipe("test", make);

@@ -257,24 +257,42 @@ int indexOf(const std::vector<float>& marks, float value) {
     return int(std::lower_bound(marks.begin(), marks.end(), value - kHair) - marks.begin());
 }
 
+// A flag for each cell, or each grid point, of a plane's grid.
+struct Grid {
+    int columns, rows;
+    std::vector<char> flags = std::vector<char>(size_t(columns) * size_t(rows), 0);
+
+    char& at(int i, int j) { return flags[size_t(j) * size_t(columns) + size_t(i)]; }
+};
+
+// The cells of the grid that the boxes' edges draw, set where a box covers them.
+Grid coveredCells(const Plane& plane, const std::vector<float>& us, const std::vector<float>& vs) {
+    Grid cells{int(us.size()) - 1, int(vs.size()) - 1};
+    for (const Rectangle& box : plane.boxes) {
+        for (int i = indexOf(us, box.low[0]); i < indexOf(us, box.high[0]); ++i) {
+            for (int j = indexOf(vs, box.low[1]); j < indexOf(vs, box.high[1]); ++j) cells.at(i, j) = 1;
+        }
+    }
+    return cells;
+}
+
 // Greedily, row by row: as wide as it goes, then as high.
-std::vector<Span> spansOf(std::vector<char> full, int columns, int rows) {
-    const auto cell = [&](int i, int j) -> char& { return full[size_t(j) * size_t(columns) + size_t(i)]; };
+std::vector<Span> spansOf(Grid cells) {
     std::vector<Span> spans;
-    for (int j = 0; j < rows; ++j) {
-        for (int i = 0; i < columns; ++i) {
-            if (!cell(i, j)) continue;
+    for (int j = 0; j < cells.rows; ++j) {
+        for (int i = 0; i < cells.columns; ++i) {
+            if (!cells.at(i, j)) continue;
             int width = 1, height = 1;
-            while (i + width < columns && cell(i + width, j)) ++width;
+            while (i + width < cells.columns && cells.at(i + width, j)) ++width;
             const auto rowIsFull = [&](int row) {
                 for (int k = i; k < i + width; ++k) {
-                    if (!cell(k, row)) return false;
+                    if (!cells.at(k, row)) return false;
                 }
                 return true;
             };
-            while (j + height < rows && rowIsFull(j + height)) ++height;
+            while (j + height < cells.rows && rowIsFull(j + height)) ++height;
             for (int b = j; b < j + height; ++b) {
-                for (int a = i; a < i + width; ++a) cell(a, b) = 0;
+                for (int a = i; a < i + width; ++a) cells.at(a, b) = 0;
             }
             spans.push_back({i, j, i + width, j + height});
         }
@@ -282,22 +300,66 @@ std::vector<Span> spansOf(std::vector<char> full, int columns, int rows) {
     return spans;
 }
 
+// The grid points that are the corner of some span.
+Grid cornersOf(const std::vector<Span>& spans, const Grid& cells) {
+    Grid corners{cells.columns + 1, cells.rows + 1};
+    for (const Span& span : spans) {
+        corners.at(span.i0, span.j0) = corners.at(span.i1, span.j0) = 1;
+        corners.at(span.i0, span.j1) = corners.at(span.i1, span.j1) = 1;
+    }
+    return corners;
+}
+
+using GridPoint = std::pair<int, int>;
+
+// Every corner on a span's edges, its neighbours' as well as its own, anticlockwise seen from the plane's front.
+std::vector<GridPoint> ringOf(const Span& span, Grid& corners, bool upwards) {
+    std::vector<GridPoint> ring;  // anticlockwise about the axis
+    const auto visit = [&](int i, int j) {
+        if (corners.at(i, j)) ring.emplace_back(i, j);
+    };
+    for (int i = span.i0; i < span.i1; ++i) visit(i, span.j0);
+    for (int j = span.j0; j < span.j1; ++j) visit(span.i1, j);
+    for (int i = span.i1; i > span.i0; --i) visit(i, span.j1);
+    for (int j = span.j1; j > span.j0; --j) visit(span.i0, j);
+    if (!upwards) std::reverse(ring.begin(), ring.end());
+    return ring;
+}
+
+// Ears cut off one by one, never with all three corners on one edge, so that every point keeps its place. The ring's
+// vertices start at `first`.
+void cutIntoTriangles(const std::vector<GridPoint>& ring, int first, std::vector<Triangle>& triangles) {
+    std::vector<size_t> left(ring.size());
+    for (size_t k = 0; k < left.size(); ++k) left[k] = k;
+    const auto inLine = [&](const std::vector<size_t>& points) {
+        const auto sameAs = [&](auto coordinate) {
+            return std::all_of(points.begin(), points.end(),
+                               [&](size_t k) { return coordinate(ring[k]) == coordinate(ring[points[0]]); });
+        };
+        return sameAs([](const GridPoint& point) { return point.first; }) ||
+               sameAs([](const GridPoint& point) { return point.second; });
+    };
+    while (left.size() >= 3) {
+        const size_t n = left.size();
+        size_t ear = n;
+        for (size_t k = 0; k < n && ear == n; ++k) {
+            std::vector<size_t> rest = left;
+            rest.erase(rest.begin() + std::ptrdiff_t(k));
+            if (!inLine({left[(k + n - 1) % n], left[k], left[(k + 1) % n]}) && (n == 3 || !inLine(rest))) ear = k;
+        }
+        if (ear == n) break;
+        const int a = first + int(left[(ear + n - 1) % n]), b = first + int(left[ear]),
+                  c = first + int(left[(ear + 1) % n]);
+        triangles.push_back({a, b, c});
+        left.erase(left.begin() + std::ptrdiff_t(ear));
+    }
+}
+
 void addPlane(Piece& out, const Plane& plane, float tile) {
     const std::vector<float> us = marksOf(plane.boxes, 0), vs = marksOf(plane.boxes, 1);
-    const int columns = int(us.size()) - 1, rows = int(vs.size()) - 1;
-    std::vector<char> full(size_t(columns) * size_t(rows), 0);
-    for (const Rectangle& box : plane.boxes) {
-        for (int i = indexOf(us, box.low[0]); i < indexOf(us, box.high[0]); ++i) {
-            for (int j = indexOf(vs, box.low[1]); j < indexOf(vs, box.high[1]); ++j)
-                full[size_t(j) * size_t(columns) + size_t(i)] = 1;
-        }
-    }
-    const std::vector<Span> spans = spansOf(full, columns, rows);
-    std::vector<char> isCorner(size_t(columns + 1) * size_t(rows + 1), 0);
-    const auto corner = [&](int i, int j) -> char& { return isCorner[size_t(j) * size_t(columns + 1) + size_t(i)]; };
-    for (const Span& span : spans) {
-        corner(span.i0, span.j0) = corner(span.i1, span.j0) = corner(span.i0, span.j1) = corner(span.i1, span.j1) = 1;
-    }
+    const Grid cells = coveredCells(plane, us, vs);
+    const std::vector<Span> spans = spansOf(cells);
+    Grid corners = cornersOf(spans, cells);
 
     // Textured by place, as a room's faces are.
     Vec normal;
@@ -306,49 +368,16 @@ void addPlane(Piece& out, const Plane& plane, float tile) {
     const Vec down = cross(right, normal);
     const int u = otherAxis(plane.axis, 0), v = otherAxis(plane.axis, 1);
     for (const Span& span : spans) {
-        std::vector<std::pair<int, int>> ring;  // anticlockwise about the axis
-        const auto visit = [&](int i, int j) {
-            if (corner(i, j)) ring.emplace_back(i, j);
-        };
-        for (int i = span.i0; i < span.i1; ++i) visit(i, span.j0);
-        for (int j = span.j0; j < span.j1; ++j) visit(span.i1, j);
-        for (int i = span.i1; i > span.i0; --i) visit(i, span.j1);
-        for (int j = span.j1; j > span.j0; --j) visit(span.i0, j);
-        if (!plane.upwards) std::reverse(ring.begin(), ring.end());
-
+        const std::vector<GridPoint> ring = ringOf(span, corners, plane.upwards);
         const int first = int(out.vertices.size());
-        for (const auto& point : ring) {
+        for (const auto& [i, j] : ring) {
             Vec p;
             along(p, plane.axis) = plane.place;
-            along(p, u) = us[size_t(point.first)];
-            along(p, v) = vs[size_t(point.second)];
+            along(p, u) = us[size_t(i)];
+            along(p, v) = vs[size_t(j)];
             out.vertices.push_back({p, normal, {dot(p, right) / tile, dot(p, down) / tile}});
         }
-        // Ears cut off one by one, never with all three corners on one edge, so that every point keeps its place.
-        std::vector<size_t> left(ring.size());
-        for (size_t k = 0; k < left.size(); ++k) left[k] = k;
-        const auto inLine = [&](const std::vector<size_t>& points) {
-            const auto sameAs = [&](auto coordinate) {
-                return std::all_of(points.begin(), points.end(),
-                                   [&](size_t k) { return coordinate(ring[k]) == coordinate(ring[points[0]]); });
-            };
-            return sameAs([](const std::pair<int, int>& point) { return point.first; }) ||
-                   sameAs([](const std::pair<int, int>& point) { return point.second; });
-        };
-        while (left.size() >= 3) {
-            const size_t n = left.size();
-            size_t ear = n;
-            for (size_t k = 0; k < n && ear == n; ++k) {
-                std::vector<size_t> rest = left;
-                rest.erase(rest.begin() + std::ptrdiff_t(k));
-                if (!inLine({left[(k + n - 1) % n], left[k], left[(k + 1) % n]}) && (n == 3 || !inLine(rest))) ear = k;
-            }
-            if (ear == n) break;
-            const int a = first + int(left[(ear + n - 1) % n]), b = first + int(left[ear]),
-                      c = first + int(left[(ear + 1) % n]);
-            out.triangles.push_back({a, b, c});
-            left.erase(left.begin() + std::ptrdiff_t(ear));
-        }
+        cutIntoTriangles(ring, first, out.triangles);
     }
 }
 

@@ -70,11 +70,11 @@ struct Plan {
 
 // A clump of crystals that lights the floor round it.
 Mesh shards(float height, Colour colour, float reach) {
-    const auto shard = [](const Paint& paint) {
-        return lathe({{0.1, -0.1}, {0.16, 0.72}, {0, 1}}, paint, 4).faceted();
+    const auto shard = [](const Paint& paint, int sides) {
+        return lathe({{0.1, -0.1}, {0.16, 0.72}, {0, 1}}, paint, sides).faceted();
     };
-    const Mesh small = lathe({{0.1, -0.1}, {0.16, 0.72}, {0, 1}}, glow(colour.shaded(0.7)), 3).faceted();
-    return (shard(glow(colour, reach)) + small.scaled(0.62).pitched(32).ring(3, 0.08)).scaled(height);
+    const Mesh small = shard(glow(colour.shaded(0.7)), 3);
+    return (shard(glow(colour, reach), 4) + small.scaled(0.62).pitched(32).ring(3, 0.08)).scaled(height);
 }
 
 Mesh sconce(Colour colour, float reach = 2.4) {
