@@ -12,10 +12,11 @@ namespace {
 constexpr std::uint32_t kActivationChord = kPadL | kPadR | kPadZ;
 constexpr int kChordFrames = 180;
 
-// None may begin with another.
+// None may begin with another. None ends on A: the entry closes on the last press, so the title would take that
+// press's release as its accept and start a game.
 constexpr std::array<CheatListener::Code, kCheatCount> kCodes{{
-    {kPadX, kPadX, kPadY, kPadA},
-    {kPadY, kPadY, kPadB, kPadA},
+    {kPadX, kPadX, kPadY, kPadB},
+    {kPadY, kPadY, kPadB, kPadX},
     {kPadB, kPadX, kPadB, kPadY},
     {kPadA, kPadY, kPadA, kPadX},
     {kPadX, kPadB, kPadX, kPadB},

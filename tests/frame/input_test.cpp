@@ -1,4 +1,6 @@
 // From the controller to the game: pad words, bindings, rumble, cheats and demos.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "frame/bindings.h"
@@ -213,6 +215,21 @@ TEST_F(Cheats, EachCodeSwitchesOnItsOwnCheatAndTheLastAllOfThem) {
         for (const std::uint32_t button : dorCht.codes[cheat]) press(button);
         EXPECT_EQ(dorCht.enabled, cheat == kCheatEverything ? 0x3Fu : 1u << cheat);
         EXPECT_FALSE(dorCht.listening);
+    }
+}
+
+TEST_F(Cheats, NoCodeBeginsWithAnotherOrEndsOnTheTitlesAccept) {
+    const auto length = [](const CheatListener::Code& code) { return std::ranges::find(code, 0u) - code.begin(); };
+    for (int cheat = 0; cheat < kCheatCount; ++cheat) {
+        const CheatListener::Code& code = dorCht.codes[cheat];
+        EXPECT_EQ(length(code), cheat == kCheatEverything ? 6 : 4) << "code " << cheat;
+        EXPECT_NE(code[length(code) - 1], kPadA) << "code " << cheat;
+        for (int other = 0; other < kCheatCount; ++other) {
+            const CheatListener::Code& longer = dorCht.codes[other];
+            if (other == cheat || length(longer) < length(code)) continue;
+            EXPECT_FALSE(std::equal(code.begin(), code.begin() + length(code), longer.begin()))
+                << "code " << other << " begins with code " << cheat;
+        }
     }
 }
 

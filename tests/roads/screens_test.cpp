@@ -1,15 +1,20 @@
 // A walk through the screens of the real game. With DORREL_SHOTS set it leaves a picture of each.
 #include <gtest/gtest.h>
 
+#include "frame/audio/channels.h"
+#include "frame/cheats.h"
 #include "frame/clock.h"
 #include "frame/level_request.h"
+#include "frame/pad.h"
 #include "frontend/quest_progress.h"
 #include "frontend/save/save_record.h"
 #include "frontend/screen_flags.h"
 #include "frontend/screens/card_message.h"
 #include "frontend/screens/journal_pages.h"
 #include "platform/console/tracks.h"
+#include "platform/console/voices.h"
 #include "support/road.h"
+#include "world/sound_controllers.h"
 
 namespace {
 
@@ -63,6 +68,51 @@ TEST(ScreenRoads, TheTitleLeadsToEachOfItsScreensAndBack) {
     road.tap(kPADButtonRight);
     road.tap(kPADButtonA);
     EXPECT_TRUE(road.arriveIn(kJesterLevel));
+}
+
+unsigned consoleButton(std::uint32_t gameButton) {
+    switch (gameButton) {
+    case kPadA: return kPADButtonA;
+    case kPadB: return kPADButtonB;
+    case kPadX: return kPADButtonX;
+    case kPadY: return kPADButtonY;
+    }
+    ADD_FAILURE() << "a code holds the button " << gameButton;
+    return 0;
+}
+
+bool chimeIsSounding() {
+    for (const Instance* sound : objectsRunning(soundFXCountUpdate)) {
+        if (findRecord<CountedSound>(sound)->id != kSoundCheatAccepted || sound->sound3d < 0) continue;
+        const AXVoice* voice = fxVoices[sound->sound3d];
+        if (voice && AXGetVoiceState(voice) == AXVoiceState::Run) return true;
+    }
+    return false;
+}
+
+// Each code tapped in as a player would. The entry closes on a code's last press, and nothing of that button's release
+// may work the menu and switch the level under the chime.
+TEST(ScreenRoads, ACodeEnteredOnTheTitleLeavesTheTitleUpAndItsChimeSounding) {
+    Road road;
+    ASSERT_TRUE(road.title());
+    road.wait(200);
+    for (int cheat = 0; cheat < kCheatCount; ++cheat) {
+        road.hold(kPADButtonL | kPADButtonR | kPADButtonZ);
+        ASSERT_TRUE(road.waitUntil([] { return dorCht.listening; }, 200)) << "code " << cheat;
+        road.letGo();
+        road.wait(5);
+        for (const std::uint32_t button : dorCht.codes[cheat]) {
+            if (button != 0) road.tap(consoleButton(button));
+        }
+        EXPECT_TRUE(dorCheat_get(static_cast<Cheat>(cheat))) << "code " << cheat;
+        road.wait(8);
+        EXPECT_TRUE(chimeIsSounding()) << "code " << cheat;
+        road.wait(60);
+        EXPECT_TRUE(MAIN_MENU_FLAG) << "code " << cheat;
+        EXPECT_EQ(level, kTitleLevel) << "code " << cheat;
+        if (!MAIN_MENU_FLAG || level != kTitleLevel) return;
+    }
+    EXPECT_EQ(dorCht.enabled, 0x3Fu);
 }
 
 TEST(ScreenRoads, ThePauseMenuLeadsToTheJournalAndOutOfTheLevel) {
