@@ -13,6 +13,7 @@
 #include "platform/engine/frame.h"
 #include "script/object_catalogue.h"
 #include "support/road.h"
+#include "world/heights.h"
 #include "worlds/medieval/catapult.h"
 #include "worlds/medieval/catapult_stone.h"
 
@@ -116,6 +117,65 @@ TEST(MedievalEnemies, AThiefWhoFallsToHisDeathLeavesHisKey) {
     ASSERT_NE(key, nullptr);
     road.touch(key->pos);
     EXPECT_EQ(dorrelPuzzles.kingKeys, 1);
+}
+
+// An archer's shadow lies on the floor of his post wherever he is put, even where the ground below is elsewhere, and
+// fades as he rises above that floor. Out of sight it only tags along beside him.
+TEST(MedievalEnemies, AnArchersShadowKeepsToTheFloorOfHisPost) {
+    Road road;
+    const InstanceRef archer = meetAlone(road, kKnightsLevel, "archer");
+    const RwV3d post = archer->pos;
+    const float floor = get_hi(post);
+    const RwV3d aside = post + RwV3d{0.5f, 0.0f, 0.0f};
+    ASSERT_LT(get_hi(aside), floor - 0.3f) << "beside his post the ground lies lower";
+
+    const RwV3d heroSpot = post + RwV3d{0.0f, 0.2f, 1.2f};
+    const auto lookUntil = [&](const RwV3d& target, const Road::Condition& done) {
+        return road.waitUntil([&] { return road.aim(heroSpot, target), done(); }, 120);
+    };
+    questNum = kPhaseSecondQuest;
+    // The shadow may run before him, and so see him in view a frame late.
+    ASSERT_TRUE(lookUntil(aside, [&] { return archer->link && archer->visible; }));
+    road.wait(1);
+    const Instance* shadow = archer->link;
+    EXPECT_FLOAT_EQ(shadow->pos.y, floor + 0.007f);
+    road.look("archer-shadow");
+
+    struct Case {
+        float above;  // his floor
+        int alpha;
+        bool laid;
+    };
+    float x = aside.x;
+    for (const auto& [above, alpha, laid] :
+         {Case{0.0f, 96, true}, Case{-0.1f, 96, true}, Case{0.5f, 64, true}, Case{1.0f, 32, true}, Case{1.49f, 1, true},
+          Case{1.495f, 1, false}, Case{2.0f, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << above << " above his floor");
+        x += 0.01f;  // a move along the ground, or the shadow is left as it is
+        archer->pos = {x, floor + above, aside.z};
+        road.wait(1);
+        EXPECT_NEAR(shadow->alpha, alpha, 1);
+        EXPECT_EQ(shadow->pos.x, x);
+        if (!laid) continue;
+        EXPECT_FLOAT_EQ(shadow->pos.y, floor + 0.007f);
+        EXPECT_EQ(shadow->angX, 0.0f);
+        EXPECT_EQ(shadow->angY, 0.0f);
+        EXPECT_EQ(shadow->angZ, 0.0f);
+    }
+
+    ASSERT_TRUE(lookUntil(heroSpot + (heroSpot - aside), [&] { return !archer->visible && !shadow->visible; }));
+    const int alphaBefore = shadow->alpha;
+    archer->pos = {aside.x, floor + 0.5f, aside.z};
+    road.wait(1);
+    EXPECT_EQ(shadow->pos.x, archer->pos.x + 0.001f);
+    EXPECT_EQ(shadow->pos.y, archer->pos.y);
+    EXPECT_EQ(shadow->alpha, alphaBefore);
+
+    ASSERT_TRUE(lookUntil(aside, [&] { return archer->visible; }));
+    road.wait(1);
+    EXPECT_EQ(shadow->pos.x, aside.x);
+    EXPECT_FLOAT_EQ(shadow->pos.y, floor + 0.007f);
+    EXPECT_NEAR(shadow->alpha, 64, 1);
 }
 
 Instance* buildCatapult(const RwV3d& pos) {

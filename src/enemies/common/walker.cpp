@@ -109,7 +109,10 @@ Instance* init_shadow(int ownerSlot) {
 }
 
 void initShadowOnFloor(Instance* owner) {
-    if (Instance* shadow = init_shadow(owner->index)) record<FlatShadow>(shadow).floorHeight = get_hi(owner->pos);
+    Instance* shadow = init_shadow(owner->index);
+    if (!shadow) return;
+    shadow->code = shadowCodeFlat;
+    record<FlatShadow>(shadow).floorHeight = get_hi(owner->pos);
 }
 
 float randomIdleTime() { return 3.0f + 5.0f * randOneNew(); }

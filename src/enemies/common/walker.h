@@ -78,7 +78,8 @@ Walker& setUpWalker(Instance* self, std::initializer_list<float> clipTimes);
 // Gives the owner a blob shadow as its `link`, and returns it; null when the table is full.
 Instance* init_shadow(int ownerSlot);
 
-// The same, and tells the shadow the height of the floor under the owner.
+// The same, for an owner who keeps to one floor: the shadow lies at the height of the floor under him as he stands, and
+// asks the world nothing more.
 void initShadowOnFloor(Instance* owner);
 
 // Steps of a type's code.
