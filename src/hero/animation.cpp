@@ -19,7 +19,7 @@ constexpr float kBankingYawRate = 64.0f;
 constexpr float kBankClipSpeed = 1.2f;
 
 // Queue times, in frames.
-constexpr int kQueueOff = 0;
+constexpr int kQueueNextFrame = 0;  // a timer that has run out: the queue acts on its next frame
 constexpr int kLookAroundDelay = 300;
 constexpr int kLookAroundLimit = 600;
 constexpr int kHoverRestart = 900;
@@ -109,7 +109,7 @@ void chooseStillClip(Instance* hero, Hero& state) {
 
 void strafe(Instance* hero, Hero& state, const MovementClip& movement) {
     play(hero, state, movement);
-    queueHeroClip(state, movement.clip, movement.state, movement.state, kQueueOff);
+    queueHeroClip(state, movement.clip, movement.state, movement.state, kQueueNextFrame);
 }
 
 // Only one of the two sides waits for a hurt reaction to end.
@@ -161,23 +161,24 @@ void queueHeroClip(Hero& state, int clip, HeroAnimState forState, HeroAnimState 
 
 void runClipQueue(Instance* hero) {
     Hero& state = record<Hero>(hero);
-    if (state.queueTimer == kQueueOff) return;
-    if (--state.queueTimer > 0 && !animFinished(hero)) return;
+    if (state.queueTimer != 0) --state.queueTimer;
+    if (state.queueTimer > 0 && !animFinished(hero)) return;
 
     if (state.queuedClip == kClearClipQueue) {
-        state.queueTimer = kQueueOff;
+        state.queueTimer = kQueueNextFrame;
         state.queuedClip = 0;
         stopAnim(hero);
-        return;
-    }
-    state.animHold = 0;
-    if (state.animState == state.queuedForState) {
+    } else if (state.animState == state.queuedForState) {
+        state.animHold = 0;
         state.animState = state.queuedNextState;
         blendHeroClip(hero, state.queuedClip, state.queuedSpeed);
         state.queueTimer = kQueueAtClipEnd;
     } else {
+        // The clip was meant for another motion: he hovers, and looks around unless something else comes first.
         state.animState = Hovering;
-        blendHeroClip(hero, kHeroClipHover);
+        hero->animSpeed = 1.0f;
+        playAnimBlend(hero, kHeroClipHover);
+        state.animHold = 0;
         queueHeroClip(state, kHeroClipLook, Hovering, Hovering, kLookAroundDelay);
     }
 }

@@ -10,8 +10,9 @@ inline constexpr int kClearClipQueue = 99;
 void dorrelAnims(Instance* hero);
 
 // Has `clip` start after `frames` frames, or sooner if the running one-shot ends, provided he is then in `forState`;
-// otherwise he hovers. With 0 frames the queue is off.
+// otherwise he hovers, and looks around 300 frames later. With 0 frames it starts on the queue's next frame.
 void queueHeroClip(Hero& state, int clip, HeroAnimState forState, HeroAnimState nextState, int frames);
 
-// One frame of that queue.
+// One frame of that queue. Its timer stops at 0; at 0, or when a one-shot clip has finished, the queue acts. A clip
+// that starts from it then waits 10000 frames, or for the end of a one-shot, before the queue acts again.
 void runClipQueue(Instance* hero);

@@ -338,6 +338,28 @@ TEST_F(Companions, NimsyWalksToHerPlaceAndTurnsRound) {
     EXPECT_NEAR(nimsy->angY, 223.0f, 2.0f);
 }
 
+TEST_F(Companions, NimsyBlinksWithHerFirstEyeMaterialOrElseHerLast) {
+    RwTexture* eyes = RwTextureCreate(kNimsyEyesOpenTexture, {});
+    RwTexDictionaryAddTexture(RwTexDictionaryGetCurrent(), eyes);
+    RwTexDictionaryAddTexture(RwTexDictionaryGetCurrent(), RwTextureCreate(kNimsyEyesShutTexture, {}));
+    const struct {
+        std::vector<int> eyeMaterials;
+        std::size_t slot;
+    } cases[] = {
+        {{1, 2}, 1},
+        {{}, 2},
+    };
+    for (const auto& [eyeMaterials, slot] : cases) {
+        SCOPED_TRACE(slot);
+        Instance* nimsy = makeAnimated(kAxisX * 3.0f, kNimsyClipSet);
+        auto& materials = nimsy->atomic->geometry->materials;
+        while (materials.size() < 3) materials.push_back(Ref<RpMaterial>::adopt(RpMaterialCreate()));
+        for (const int index : eyeMaterials) materials[index]->texture = eyes;
+        scriptExe_setupAs_nimsy(SetupPhase::Setup, nimsy->index);
+        EXPECT_EQ(record<Talker>(nimsy).eyeSlot, materials[slot].get());
+    }
+}
+
 TEST_F(Companions, NimsysSpellFadesThemBothAndCleansUp) {
     const int before = numinst;
     createNimsyWandControl(npc);

@@ -18,6 +18,7 @@
 #include "script/generic/queries.h"
 #include "script/particles.h"
 #include "support/test_hero.h"
+#include "world/animation.h"
 
 using Flight = TestHero;
 using Weapons = TestHero;
@@ -312,11 +313,56 @@ TEST_F(HeroDamage, FlickingTheStickThawsHim) {
     EXPECT_EQ(stats.power, 3) << "he cannot scare while he is frozen";
 }
 
+TEST_F(HeroLooks, LeftToHoverFromTheStartHeLooksAroundAgainAndAgain) {
+    play(300);
+    EXPECT_EQ(hero->clip, kHeroClipHover);
+    play(1);
+    EXPECT_EQ(hero->clip, kHeroClipLook);
+    EXPECT_EQ(record<Hero>(hero).queueTimer, 10000);
+
+    int starts = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        play(1);
+        if (hero->clip == kHeroClipLook && animTime(hero) == 0.0f) ++starts;
+    }
+    EXPECT_EQ(hero->clip, kHeroClipLook) << "no idle comes while he looks";
+    EXPECT_GE(starts, 6) << "each look ends in the next";
+}
+
+TEST_F(HeroLooks, AStrafeClipStartsAgainFromTheQueueOnTheNextFrame) {
+    const struct {
+        float sideways;
+        int clip;
+        HeroAnimState state;
+    } cases[] = {
+        {100.0f, kHeroClipStrafeLeft, HeroAnimState::StrafingLeft},
+        {-100.0f, kHeroClipStrafeRight, HeroAnimState::StrafingRight},
+    };
+    Hero& state = record<Hero>(hero);
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.sideways);
+        play(60);
+        ASSERT_EQ(hero->clip, kHeroClipHover);
+        state.localSpeed = {expected.sideways, 0.0f, 0.0f};
+        play(1);
+        EXPECT_EQ(hero->clip, expected.clip);
+        EXPECT_EQ(state.queueTimer, 0);
+        play(1);
+        EXPECT_EQ(hero->clip, expected.clip);
+        EXPECT_EQ(state.animState, expected.state);
+        EXPECT_TRUE(hero->blending);
+        EXPECT_EQ(animTime(hero), 0.0f) << "the blend has begun again";
+        EXPECT_EQ(state.queueTimer, 10000);
+    }
+}
+
 TEST_F(HeroLooks, AnIdleComesAfterTenSecondsAndEndsAtATouch) {
     hero->flags |= kHeroFlagHolding;
     play(400);
+    EXPECT_EQ(hero->clip, kHeroClipLook) << "looking around from the start";
     play(1, kPadZ);
-    play(598);
+    EXPECT_EQ(hero->clip, kHeroClipHover);
+    play(599);
     EXPECT_EQ(hero->clip, kHeroClipHover);
     play(1);
     EXPECT_EQ(hero->clip, kHeroClipLook);

@@ -16,6 +16,7 @@
 #include "hero/weapons.h"
 #include "platform/engine/frame.h"
 #include "support/road.h"
+#include "world/animation.h"
 #include "world/collision/lines.h"
 
 namespace {
@@ -124,6 +125,29 @@ TEST(Roads, TheHeroFliesBoostsBrakesAndStops) {
     road.wait(2);
     EXPECT_TRUE(road.waitUntil([&] { return speed == RwV3d{}; }, 60));
     EXPECT_NEAR(RwV3dLength(dorrelInst->pos - wall), 0.068f, 0.005f);
+}
+
+TEST(Roads, TheHeroLooksAroundWhileStillAndStrafesThroughHisClipQueue) {
+    HeroRoad road;
+    ASSERT_TRUE(road.start());
+    const Hero& state = heroRecord();
+    EXPECT_TRUE(road.waitUntil([] { return dorrelInst->clip == kHeroClipLook; }, 300))
+        << "within 300 frames of his first";
+    EXPECT_EQ(state.queueTimer, 10000);
+
+    road.hold(kPADButtonR);
+    road.stick(-1.0f, 0.0f);
+    ASSERT_TRUE(road.waitUntil(
+        [] {
+            dorrelInst->pos = StartPos;
+            return dorrelInst->clip == kHeroClipStrafeLeft;
+        },
+        60));
+    EXPECT_EQ(state.queueTimer, 0);
+    road.stay(1);
+    EXPECT_EQ(dorrelInst->clip, kHeroClipStrafeLeft);
+    EXPECT_EQ(animTime(dorrelInst), 0.0f) << "blended in again";
+    EXPECT_EQ(state.queueTimer, 10000);
 }
 
 TEST(Roads, TheHeroThrowsChargesAndChangesShots) {

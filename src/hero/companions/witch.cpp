@@ -26,12 +26,15 @@ struct NimsyWalk {
     float walkHeading = 0.0f;
 };
 
+// The first material that shows `texture`; with none, the last one looked at, which then blinks instead.
 RpMaterial* findMaterial(const Instance* witch, const RwTexture* texture) {
     if (!witch->atomic || !texture) return nullptr;
+    RpMaterial* found = nullptr;
     for (RpMaterial* material : witch->atomic->geometry->materials) {
-        if (material->texture == texture) return material;
+        found = material;
+        if (material->texture == texture) break;
     }
-    return nullptr;
+    return found;
 }
 
 void setUpEyes(const Instance* witch, Talker& talker) {
