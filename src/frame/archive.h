@@ -15,7 +15,8 @@ struct RwFile;
 // Registers the engine plug-in that mounts the archive when the engine opens.
 bool DolphinInstallFileSystem();
 
-// The plug-in's two halves. Opening fails, with a line on standard error, when the disc has no sound archive.
+// The plug-in's two halves. Opening fails, with a line on standard error, when the disc has no sound archive; and
+// with one more that names the disc's folder when there is no directory at all, for then it is no game disc.
 bool _rwDolphinFSOpen();
 void _rwDolphinFSClose();
 

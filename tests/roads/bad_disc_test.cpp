@@ -1,7 +1,14 @@
 // The game on a spoilt disc: it names the file and goes on, or it stops and says why.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "frame/demo.h"
 #include "frame/level_request.h"
@@ -100,5 +107,101 @@ INSTANTIATE_TEST_SUITE_P(Roads, BadDisc,
                          testing::Combine(testing::ValuesIn(kVictims),
                                           testing::Values(Damage::Missing, Damage::Truncated, Damage::Changed)),
                          caseName);
+
+// ---- A folder that is no disc, given to the programs themselves
+
+namespace fs = std::filesystem;
+
+struct Finished {
+    int status = -1;
+    std::string errors;
+};
+
+// Runs a program that was built beside this one, offscreen and silent, with `input` on its standard input.
+Finished runBeside(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
+                   const fs::path& scratch) {
+    std::ofstream(scratch / "input") << input;
+    std::vector<std::string> words{fs::read_symlink("/proc/self/exe").replace_filename(program)};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    const std::vector<std::string> ours{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                        "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + scratch.string()};
+    std::vector<std::string> settings = ours;
+    for (char** setting = environ; *setting; ++setting) {
+        const std::string word = *setting;
+        const std::string name = word.substr(0, word.find('=') + 1);
+        const bool replaced = std::ranges::any_of(ours, [&](const std::string& our) { return our.starts_with(name); });
+        if (!replaced && name != "DISPLAY=" && name != "WAYLAND_DISPLAY=") settings.push_back(word);
+    }
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (std::string& text : strings) list.push_back(text.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    std::vector<char*> argv = pointers(words);
+    std::vector<char*> envp = pointers(settings);
+
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, 0, (scratch / "input").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, 2, (scratch / "errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    Finished run;
+    if (posix_spawn(&child, argv[0], &streams, nullptr, argv.data(), envp.data()) == 0) {
+        waitpid(child, &run.status, 0);
+    }
+    posix_spawn_file_actions_destroy(&streams);
+    std::ostringstream errors;
+    errors << std::ifstream(scratch / "errors").rdbuf();
+    run.errors = errors.str();
+    return run;
+}
+
+TEST(Roads, BothProgramsNameAFolderThatIsNoDisc) {
+    std::string name = fs::temp_directory_path() / "dorrel-XXXXXX";
+    ASSERT_TRUE(mkdtemp(name.data()));
+    const fs::path scratch = name;
+    fs::create_directory(scratch / "empty");
+    std::ofstream(scratch / "a file") << "data.toc\n";
+
+    const std::string empty = scratch / "empty";
+    const std::string stop = "dorrel: fatal stop in gcn, line 1050: The End.\n";
+    // An empty folder is read as a disc, file by file, until the directory is found missing.
+    const struct {
+        std::string folder;
+        std::string says;  // lines in a row
+        bool alone;        // and nothing else
+    } kFolders[] = {
+        {empty, "dorrel: data.toc: cannot be opened\ndorrel: " + empty + ": holds no game disc (no data.toc)\n" + stop,
+         false},
+        {scratch / "nowhere", "dorrel: " + (scratch / "nowhere").string() + ": there is no such disc folder\n", true},
+        {scratch / "a file", "dorrel: " + (scratch / "a file").string() + ": is not a folder\n", true},
+    };
+    const struct {
+        std::string name;
+        std::vector<std::string> arguments;
+    } kPrograms[] = {
+        {"dorrel", {"--cards", scratch / "cards"}},
+        {"dorrel-drive", {"--no-draw", "-"}},
+    };
+
+    for (const auto& program : kPrograms) {
+        for (const auto& [folder, says, alone] : kFolders) {
+            std::vector<std::string> arguments{"--disc", folder};
+            arguments.insert(arguments.end(), program.arguments.begin(), program.arguments.end());
+            const Finished run = runBeside(program.name, arguments, "title\n", scratch);
+            SCOPED_TRACE(program.name + " --disc " + folder + "\n" + run.errors);
+            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_FAILURE) << run.status;
+            if (alone) {
+                EXPECT_EQ(run.errors, says);
+            } else {
+                EXPECT_TRUE(run.errors.starts_with("dorrel: models/movies/legal.thp: cannot be opened\n"));
+                EXPECT_THAT(run.errors, testing::HasSubstr(says));
+            }
+        }
+    }
+    fs::remove_all(scratch);
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "drive/game_state.h"
@@ -67,7 +68,13 @@ bool heroIsFree() {
 }
 
 Road::Road(DriverOptions options)
-    : Driver(drawnIfWatched(std::move(options))), shotFolder_(shotFolder() ? shotFolder() : "") {}
+    : Driver(drawnIfWatched(std::move(options))), shotFolder_(shotFolder() ? shotFolder() : "") {
+    std::error_code error;
+    if (!shotFolder_.empty() && !std::filesystem::create_directories(shotFolder_, error) && error) {
+        ADD_FAILURE() << "DORREL_SHOTS: cannot make " << shotFolder_ << ": " << error.message();
+        shotFolder_.clear();
+    }
+}
 
 Road::~Road() {
     if (!badFilesAllowed_) {
@@ -93,7 +100,9 @@ bool Road::place(const RwV3d& pos, float yaw, float pitch) {
 }
 
 void Road::look(std::string_view name) {
-    if (!shotFolder_.empty()) shot(shotFolder_ + "/" + std::string(name) + ".png");
+    if (shotFolder_.empty()) return;
+    const std::string path = shotFolder_ + "/" + std::string(name) + ".png";
+    EXPECT_TRUE(shot(path)) << "cannot save " << path;
 }
 
 bool Road::newGame() {

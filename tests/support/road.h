@@ -22,7 +22,8 @@ bool heroIsFree();
 
 class Road : public Driver {
 public:
-    // With DORREL_SHOTS set to a folder the game is drawn, and look() puts its pictures there.
+    // With DORREL_SHOTS set to a folder the game is drawn, and look() puts its pictures there; the folder is made if
+    // need be. A folder that cannot be made, or a picture that cannot be saved, fails the road.
     explicit Road(DriverOptions options = {});
     ~Road();
 

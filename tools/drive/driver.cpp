@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
+#include <utility>
 
 #include "drive/lockstep.h"
 #include "frame/clock.h"
@@ -83,9 +85,14 @@ private:
 
 std::string sampleDiscFolder() { return std::filesystem::read_symlink("/proc/self/exe").replace_filename("disc"); }
 
-Driver::Driver(const DriverOptions& options)
-    : cardFolder_(options.cardFolder.empty() ? makeTemporaryFolder() : options.cardFolder),
-      ownsCardFolder_(options.cardFolder.empty()) {
+Driver::Driver(const DriverOptions& options) {
+    // The first driver's game keeps running on its thread, over the globals, even after the driver is gone.
+    static bool gameTaken = false;
+    if (std::exchange(gameTaken, true)) {
+        throw std::logic_error("a process can have only one driver, and this one has had its driver already");
+    }
+    ownsCardFolder_ = options.cardFolder.empty();
+    cardFolder_ = ownsCardFolder_ ? makeTemporaryFolder() : options.cardFolder;
     lockstep_ = Lockstep::start({.discFolder = options.discFolder,
                                  .cardFolder = cardFolder_,
                                  .draw = options.draw,

@@ -1,5 +1,6 @@
 // Plays the real game without a window, in lockstep with its shown frames. Between calls the game stands still, and its
-// globals may be read and written freely. The game lives in globals, so a process can have only one driver.
+// globals may be read and written freely. The game lives in globals, so a process can have only one driver: making a
+// second, even after the first is gone, throws std::logic_error.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "frame/archive/buffered_file.h"
 #include "frame/archive/directory.h"
@@ -94,6 +95,12 @@ std::size_t hffFwrite(const void*, std::size_t, std::size_t, RwFile*) { return 0
 int hffFputs(std::string_view, RwFile*) { return 0; }
 int hffFflush(RwFile*) { return 0; }
 
+// A folder without the directory is no disc at all, which tells its owner more than the missing file alone.
+void reportNoDisc() {
+    const std::string folder = insertedDiscFolder();
+    if (!folder.empty()) reportBadFile(folder, "holds no game disc (no data.toc)");
+}
+
 constexpr RwFileFunctions kArchiveFunctions{
     .exists = hffFexist,
     .open = hffFopen,
@@ -116,7 +123,10 @@ bool DolphinInstallFileSystem() {
 }
 
 bool _rwDolphinFSOpen() {
-    if (!g_hff_TOC.load(kDirectoryPath)) return false;
+    if (!g_hff_TOC.load(kDirectoryPath)) {
+        if (!dlFexist(kDirectoryPath)) reportNoDisc();
+        return false;
+    }
     if (!DVDOpen(kDataPath, g_hff_fileInfo)) {
         reportBadFile(kDataPath, "cannot be opened");
         g_hff_TOC.clear();

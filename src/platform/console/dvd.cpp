@@ -63,7 +63,7 @@ DriveState currentDriveState() { return heldState != DriveState::Ready ? heldSta
 bool insertDisc(const fs::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) {
-        reportBadFile(folder.string(), "there is no such disc folder");
+        reportBadFile(folder.string(), fs::exists(folder, error) ? "is not a folder" : "there is no such disc folder");
         return false;
     }
     machine.discFolder = fs::absolute(folder, error);
@@ -83,6 +83,8 @@ void serviceDrive() {
 }
 
 void DVDInit() {}
+
+std::string insertedDiscFolder() { return machine.discFolder.string(); }
 
 bool DVDOpen(std::string_view path, DVDFileInfo& file) {
     const auto found = findInside(machine.discFolder, path);

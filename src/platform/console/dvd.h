@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // What DVDGetDriveStatus() reports.
@@ -35,6 +36,10 @@ struct DVDFileInfo {
 using DVDCallback = void (*)(std::int32_t result, DVDFileInfo& file);
 
 void DVDInit();
+
+// The folder that holds the disc, to name it in a message about the disc as a whole. Empty for a disc with nothing on
+// it.
+std::string insertedDiscFolder();
 
 bool DVDOpen(std::string_view path, DVDFileInfo& file);
 void DVDClose(DVDFileInfo& file);  // cancels its reads

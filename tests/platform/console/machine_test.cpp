@@ -69,6 +69,8 @@ protected:
 
 TEST_F(Program, EndsWithTheRightStatus) {
     EXPECT_EXIT(powerOn("nowhere"), ExitedWithCode(1), "^dorrel: .*nowhere: there is no such disc folder\n$");
+    std::ofstream(root / "a file") << "data.toc\n";
+    EXPECT_EXIT(powerOn("a file"), ExitedWithCode(1), "^dorrel: .*a file: is not a folder\n$");
     EXPECT_EXIT(OSPanic("gcn", 1050, "The End."), ExitedWithCode(1), "gcn, line 1050: The End.");
     EXPECT_EXIT(OSResetSystem(kResetHot, 0, true), ExitedWithCode(0), "");
 }
