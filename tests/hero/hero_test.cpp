@@ -332,20 +332,25 @@ TEST_F(HeroLooks, LeftToHoverFromTheStartHeLooksAroundAgainAndAgain) {
 TEST_F(HeroLooks, AStrafeClipStartsAgainFromTheQueueOnTheNextFrame) {
     const struct {
         float sideways;
+        bool holding;
+        int firstClip;
         int clip;
         HeroAnimState state;
     } cases[] = {
-        {100.0f, kHeroClipStrafeLeft, HeroAnimState::StrafingLeft},
-        {-100.0f, kHeroClipStrafeRight, HeroAnimState::StrafingRight},
+        {100.0f, false, kHeroClipStrafeLeft, kHeroClipStrafeLeft, HeroAnimState::StrafingLeft},
+        {-100.0f, false, kHeroClipStrafeRight, kHeroClipStrafeRight, HeroAnimState::StrafingRight},
+        // The queue knows only the clip with free hands.
+        {100.0f, true, kHeroClipStrafeLeftHolding, kHeroClipStrafeLeft, HeroAnimState::StrafingLeft},
     };
     Hero& state = record<Hero>(hero);
     for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.sideways);
+        SCOPED_TRACE(testing::Message() << expected.sideways << (expected.holding ? " holding" : ""));
+        if (expected.holding) hero->flags |= kHeroFlagHolding;
         play(60);
         ASSERT_EQ(hero->clip, kHeroClipHover);
         state.localSpeed = {expected.sideways, 0.0f, 0.0f};
         play(1);
-        EXPECT_EQ(hero->clip, expected.clip);
+        EXPECT_EQ(hero->clip, expected.firstClip);
         EXPECT_EQ(state.queueTimer, 0);
         play(1);
         EXPECT_EQ(hero->clip, expected.clip);

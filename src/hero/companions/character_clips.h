@@ -111,7 +111,7 @@ inline constexpr CharacterClip kNimsyClipFiles[] = {
 };
 inline constexpr CharacterClipSet kNimsyClipSet{"", "MODELS/nimsy/", kNimsyClipCount, kNimsyClipFiles};
 
-// She blinks by swapping these on the first material that has the open one.
+// She blinks by swapping these on the first material that has the open one, or else on her last.
 inline constexpr std::string_view kNimsyEyesOpenTexture = "nimeyes";
 inline constexpr std::string_view kNimsyEyesShutTexture = "nimblink";
 
