@@ -137,7 +137,7 @@ TEST(MedievalEnemies, AnArchersShadowKeepsToTheFloorOfHisPost) {
     // The shadow may run before him, and so see him in view a frame late.
     ASSERT_TRUE(lookUntil(aside, [&] { return archer->link && archer->visible; }));
     road.wait(1);
-    const Instance* shadow = archer->link;
+    Instance* shadow = archer->link;
     EXPECT_FLOAT_EQ(shadow->pos.y, floor + 0.007f);
     road.look("archer-shadow");
 
@@ -153,6 +153,7 @@ TEST(MedievalEnemies, AnArchersShadowKeepsToTheFloorOfHisPost) {
         SCOPED_TRACE(testing::Message() << above << " above his floor");
         x += 0.01f;  // a move along the ground, or the shadow is left as it is
         archer->pos = {x, floor + above, aside.z};
+        shadow->angY = shadow->angX = shadow->angZ = 5.0f;  // so that only laying it flat can level it
         road.wait(1);
         EXPECT_NEAR(shadow->alpha, alpha, 1);
         EXPECT_EQ(shadow->pos.x, x);
@@ -170,6 +171,24 @@ TEST(MedievalEnemies, AnArchersShadowKeepsToTheFloorOfHisPost) {
     EXPECT_EQ(shadow->pos.x, archer->pos.x + 0.001f);
     EXPECT_EQ(shadow->pos.y, archer->pos.y);
     EXPECT_EQ(shadow->alpha, alphaBefore);
+
+    // Either of the two in sight is enough for it to lie on the floor again. The shadow may see him a frame late.
+    for (Instance* seen : {static_cast<Instance*>(archer), shadow}) {
+        SCOPED_TRACE(seen == shadow ? "the shadow in sight" : "the archer in sight");
+        archer->pos.x += 0.01f;
+        for (int frame = 0; frame < 2; ++frame) {
+            seen->flags &= ~kFlagVisibilityTested;  // in sight wherever the camera looks, until it is drawn again
+            road.wait(1);
+        }
+        EXPECT_TRUE(archer->visible != shadow->visible);
+        EXPECT_EQ(shadow->pos.x, archer->pos.x);
+        EXPECT_FLOAT_EQ(shadow->pos.y, floor + 0.007f);
+        EXPECT_NEAR(shadow->alpha, 64, 1);
+    }
+    road.wait(2);
+    archer->pos = {aside.x, floor + 0.5f, aside.z};
+    road.wait(2);
+    ASSERT_EQ(shadow->pos.x, archer->pos.x + 0.001f) << "both out of sight again";
 
     ASSERT_TRUE(lookUntil(aside, [&] { return archer->visible; }));
     road.wait(1);
