@@ -9,7 +9,7 @@ game_packages=(
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool assimp-testmodels)
 
-# Installs those of the named Debian packages that are missing.
+# Installs those of the named Debian packages that are missing, or stops the script when it cannot.
 install_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system. The build needs your equivalents of: $*" >&2
@@ -21,8 +21,14 @@ install_packages() {
   done
   ((${#missing[@]})) || return 0
 
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Missing Debian packages, and no sudo to install them: as root, run apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    as_root=(sudo)
+  fi
   echo "Installing ${missing[*]}" >&2
-  ((EUID == 0)) || as_root=(sudo)
   "${as_root[@]}" apt-get update -qq >&2
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }

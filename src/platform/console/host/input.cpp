@@ -8,22 +8,23 @@
 
 namespace {
 
+// The README's table of the controls says the same, row for row, and a test holds it to that.
 constexpr std::string_view kHelp = R"(Controls:
-                               Keyboard          Gamepad
-  steer (main stick)           W A S D           left stick
-  fly forward (L, analog)      Space             left trigger
-  strafe, lock on (R)          Left Shift        right trigger
-  shoot, accept (A)            J or Enter        A
-  cancel (B)                   K or Backspace    B
-  comet boost (X)              L                 X
-  brake (Y)                    I                 Y
-  Z                            Tab or U          right bumper
-  L pressed right down         Q                 left trigger, all the way
-  pause (START)                Esc or P          Start
-  menus (control pad)          arrow keys        d-pad
-  C stick                      T F G H           right stick
-  reset button                 F10
-  full screen                  Alt+Enter)";
+                                        Keyboard        Gamepad
+  steer (main stick)                    W A S D         left stick
+  fly forward (L, analog)               Space           left trigger
+  strafe, lock on (R)                   Left Shift      right trigger
+  shoot, hold to charge, accept (A)     J or Enter      A
+  scare, cancel (B)                     K or Backspace  B
+  comet dash (X)                        L               X
+  brake (Y)                             I               Y
+  talk (Z)                              Tab or U        right bumper
+  choose a shot, menus (control pad)    arrow keys      d-pad
+  shake off ice (C stick)               T F G H         right stick
+  pause, journal, save (START)          Esc or P        Start
+  L pressed right down (other layouts)  Q               left trigger, right down
+  the console's reset button            F10
+  full screen                           Alt+Enter)";
 
 // Keys go by position, so the layout has the same shape on every keyboard.
 struct KeyButton {
