@@ -117,12 +117,8 @@ struct Finished {
     std::string errors;
 };
 
-// Runs a program that was built beside this one, offscreen and silent, with `input` on its standard input.
-Finished runBeside(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
-                   const fs::path& scratch) {
-    std::ofstream(scratch / "input") << input;
-    std::vector<std::string> words{fs::read_symlink("/proc/self/exe").replace_filename(program)};
-    words.insert(words.end(), arguments.begin(), arguments.end());
+// This process's settings, less its display, with the program offscreen and silent and its saves under `scratch`.
+std::vector<std::string> offscreenSettings(const fs::path& scratch) {
     const std::vector<std::string> ours{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                         "ASAN_OPTIONS=detect_leaks=0", "XDG_DATA_HOME=" + scratch.string()};
     std::vector<std::string> settings = ours;
@@ -132,29 +128,48 @@ Finished runBeside(const std::string& program, const std::vector<std::string>& a
         const bool replaced = std::ranges::any_of(ours, [&](const std::string& our) { return our.starts_with(name); });
         if (!replaced && name != "DISPLAY=" && name != "WAYLAND_DISPLAY=") settings.push_back(word);
     }
-    const auto pointers = [](std::vector<std::string>& strings) {
-        std::vector<char*> list;
-        for (std::string& text : strings) list.push_back(text.data());
-        list.push_back(nullptr);
-        return list;
-    };
-    std::vector<char*> argv = pointers(words);
-    std::vector<char*> envp = pointers(settings);
+    return settings;
+}
 
+// The list that posix_spawn takes: pointers into `strings`, ended by a null.
+std::vector<char*> nullTerminated(std::vector<std::string>& strings) {
+    std::vector<char*> list;
+    for (std::string& text : strings) list.push_back(text.data());
+    list.push_back(nullptr);
+    return list;
+}
+
+// Starts argv[0] reading `input`, its output thrown away and its errors kept in `errors`; returns its wait status.
+int spawnAndWait(std::vector<char*> argv, std::vector<char*> envp, const fs::path& input, const fs::path& errors) {
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
-    posix_spawn_file_actions_addopen(&streams, 0, (scratch / "input").c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, 0, input.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&streams, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&streams, 2, (scratch / "errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&streams, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t child = 0;
-    Finished run;
-    if (posix_spawn(&child, argv[0], &streams, nullptr, argv.data(), envp.data()) == 0) {
-        waitpid(child, &run.status, 0);
-    }
+    int status = -1;
+    if (posix_spawn(&child, argv[0], &streams, nullptr, argv.data(), envp.data()) == 0) waitpid(child, &status, 0);
     posix_spawn_file_actions_destroy(&streams);
-    std::ostringstream errors;
-    errors << std::ifstream(scratch / "errors").rdbuf();
-    run.errors = errors.str();
+    return status;
+}
+
+std::string contents(const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file).rdbuf();
+    return text.str();
+}
+
+// Runs a program that was built beside this one, offscreen and silent, with `input` on its standard input.
+Finished runBeside(const std::string& program, const std::vector<std::string>& arguments, const std::string& input,
+                   const fs::path& scratch) {
+    std::ofstream(scratch / "input") << input;
+    std::vector<std::string> words{fs::read_symlink("/proc/self/exe").replace_filename(program)};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> settings = offscreenSettings(scratch);
+
+    Finished run;
+    run.status = spawnAndWait(nullTerminated(words), nullTerminated(settings), scratch / "input", scratch / "errors");
+    run.errors = contents(scratch / "errors");
     return run;
 }
 
