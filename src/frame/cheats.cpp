@@ -12,15 +12,15 @@ namespace {
 constexpr std::uint32_t kActivationChord = kPadL | kPadR | kPadZ;
 constexpr int kChordFrames = 180;
 
-// None may begin with another. None ends on A: the entry closes on the last press, so the title would take that
-// press's release as its accept and start a game.
+// None may begin with another, and none holds A, the title's accept: the level select row takes A's release while a
+// code is being entered, and the other rows would take the release of a code's last press, after the entry has closed.
 constexpr std::array<CheatListener::Code, kCheatCount> kCodes{{
     {kPadX, kPadX, kPadY, kPadB},
     {kPadY, kPadY, kPadB, kPadX},
     {kPadB, kPadX, kPadB, kPadY},
-    {kPadA, kPadY, kPadA, kPadX},
+    {kPadB, kPadY, kPadB, kPadX},
     {kPadX, kPadB, kPadX, kPadB},
-    {kPadY, kPadX, kPadA, kPadB, kPadY, kPadX},
+    {kPadY, kPadX, kPadB, kPadB, kPadY, kPadX},
 }};
 
 constexpr std::uint32_t kEveryCheat = (1 << kCheatCount) - 1;

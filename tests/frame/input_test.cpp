@@ -218,12 +218,14 @@ TEST_F(Cheats, EachCodeSwitchesOnItsOwnCheatAndTheLastAllOfThem) {
     }
 }
 
-TEST_F(Cheats, NoCodeBeginsWithAnotherOrEndsOnTheTitlesAccept) {
+TEST_F(Cheats, NoCodeBeginsWithAnotherOrHoldsTheTitlesAccept) {
     const auto length = [](const CheatListener::Code& code) { return std::ranges::find(code, 0u) - code.begin(); };
     for (int cheat = 0; cheat < kCheatCount; ++cheat) {
         const CheatListener::Code& code = dorCht.codes[cheat];
         EXPECT_EQ(length(code), cheat == kCheatEverything ? 6 : 4) << "code " << cheat;
-        EXPECT_NE(code[length(code) - 1], kPadA) << "code " << cheat;
+        for (int i = 0; i < length(code); ++i) {
+            EXPECT_TRUE(code[i] == kPadB || code[i] == kPadY || code[i] == kPadX) << "code " << cheat << ", word " << i;
+        }
         for (int other = 0; other < kCheatCount; ++other) {
             const CheatListener::Code& longer = dorCht.codes[other];
             if (other == cheat || length(longer) < length(code)) continue;
@@ -234,9 +236,12 @@ TEST_F(Cheats, NoCodeBeginsWithAnotherOrEndsOnTheTitlesAccept) {
 }
 
 TEST_F(Cheats, AWrongButtonClosesTheEntry) {
+    holdChord(181);
+    press(kPadA | kPadB);  // counts as A, which begins no code
+    EXPECT_FALSE(dorCht.listening);
     for (const std::uint32_t second : {kPadB, kPadStart}) {
         holdChord(181);
-        press(kPadA | kPadX);  // counts as A
+        press(kPadB | kPadX);  // counts as B, which begins a code, and X B would go on
         EXPECT_TRUE(dorCht.listening);
         press(second);
         EXPECT_FALSE(dorCht.listening);

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Roads, BadDisc,
                                           testing::Values(Damage::Missing, Damage::Truncated, Damage::Changed)),
                          caseName);
 
-// ---- A folder that is no disc, given to the programs themselves
+// ---- The programs themselves: a folder that is no disc, a mistaken command line
 
 namespace fs = std::filesystem;
 
@@ -214,6 +214,39 @@ TEST(Roads, BothProgramsNameAFolderThatIsNoDisc) {
                 EXPECT_TRUE(run.errors.starts_with("dorrel: models/movies/legal.thp: cannot be opened\n"));
                 EXPECT_THAT(run.errors, testing::HasSubstr(says));
             }
+        }
+    }
+    fs::remove_all(scratch);
+}
+
+TEST(Roads, BothProgramsEndAMistakenCommandLineWithTheSameStatus) {
+    std::string name = fs::temp_directory_path() / "dorrel-XXXXXX";
+    ASSERT_TRUE(mkdtemp(name.data()));
+    const fs::path scratch = name;
+
+    const struct {
+        std::string name;
+        std::vector<std::string> arguments;
+    } kPrograms[] = {
+        {"dorrel", {"--cards", scratch / "cards"}},
+        {"dorrel-drive", {"--no-draw", "-"}},
+    };
+    const struct {
+        std::string mistake;
+        std::string says;
+    } kMistakes[] = {
+        {"--bogus", "The following argument was not expected: --bogus\n"},
+        {"--disc", "--disc: 1 required DIR missing\n"},  // the last word, so no folder follows
+    };
+
+    for (const auto& program : kPrograms) {
+        for (const auto& [mistake, says] : kMistakes) {
+            std::vector<std::string> arguments = program.arguments;
+            arguments.push_back(mistake);
+            const Finished run = runBeside(program.name, arguments, "title\n", scratch);
+            SCOPED_TRACE(program.name + " " + mistake + "\n" + run.errors);
+            EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == EXIT_FAILURE) << run.status;
+            EXPECT_EQ(run.errors, says + "Run with --help for more information.\n");
         }
     }
     fs::remove_all(scratch);

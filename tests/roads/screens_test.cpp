@@ -90,29 +90,50 @@ bool chimeIsSounding() {
     return false;
 }
 
-// Each code tapped in as a player would. The entry closes on a code's last press, and nothing of that button's release
-// may work the menu and switch the level under the chime.
+// Each code tapped in as a player would, on the first row and then on the level select. The entry closes on a code's
+// last press, and nothing of that button's release may work the menu and switch the level under the chime; the level
+// select takes A whether or not a code is being entered, so no code may hold it.
 TEST(ScreenRoads, ACodeEnteredOnTheTitleLeavesTheTitleUpAndItsChimeSounding) {
     Road road;
     ASSERT_TRUE(road.title());
     road.wait(200);
-    for (int cheat = 0; cheat < kCheatCount; ++cheat) {
-        road.hold(kPADButtonL | kPADButtonR | kPADButtonZ);
-        ASSERT_TRUE(road.waitUntil([] { return dorCht.listening; }, 200)) << "code " << cheat;
-        road.letGo();
-        road.wait(5);
-        for (const std::uint32_t button : dorCht.codes[cheat]) {
-            if (button != 0) road.tap(consoleButton(button));
+    const auto enterEveryCode = [&](std::string_view row) {
+        for (int cheat = 0; cheat < kCheatCount; ++cheat) {
+            SCOPED_TRACE(std::string(row) + ", code " + std::to_string(cheat));
+            road.hold(kPADButtonL | kPADButtonR | kPADButtonZ);
+            if (!road.waitUntil([] { return dorCht.listening; }, 200)) {
+                ADD_FAILURE() << "the entry did not open";
+                return;
+            }
+            road.letGo();
+            road.wait(5);
+            const bool wasOn = dorCheat_get(static_cast<Cheat>(cheat));
+            for (const std::uint32_t button : dorCht.codes[cheat]) {
+                if (button != 0) road.tap(consoleButton(button));
+            }
+            EXPECT_TRUE(wasOn || dorCheat_get(static_cast<Cheat>(cheat)));
+            road.wait(8);
+            EXPECT_TRUE(chimeIsSounding());
+            road.wait(60);
+            EXPECT_TRUE(MAIN_MENU_FLAG);
+            EXPECT_EQ(level, kTitleLevel);
+            if (!MAIN_MENU_FLAG || level != kTitleLevel) return;
         }
-        EXPECT_TRUE(dorCheat_get(static_cast<Cheat>(cheat))) << "code " << cheat;
-        road.wait(8);
-        EXPECT_TRUE(chimeIsSounding()) << "code " << cheat;
-        road.wait(60);
-        EXPECT_TRUE(MAIN_MENU_FLAG) << "code " << cheat;
-        EXPECT_EQ(level, kTitleLevel) << "code " << cheat;
-        if (!MAIN_MENU_FLAG || level != kTitleLevel) return;
-    }
+    };
+
+    enterEveryCode("START GAME");
     EXPECT_EQ(dorCht.enabled, 0x3Fu);
+    if (testing::Test::HasFailure()) return;
+
+    road.hold(kPADButtonL | kPADButtonR);
+    road.tap(kPADButtonX);
+    road.letGo();
+    ASSERT_TRUE(CHEAT_ON);
+    road.tap(kPADButtonUp);
+    enterEveryCode("level select");
+    if (testing::Test::HasFailure()) return;
+    road.tap(kPADButtonA);  // the cursor stood on the level select all along
+    EXPECT_TRUE(road.arriveIn(kFirstLevel));
 }
 
 TEST(ScreenRoads, ThePauseMenuLeadsToTheJournalAndOutOfTheLevel) {

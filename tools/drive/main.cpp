@@ -16,7 +16,11 @@ int main(int argc, char** argv) {
     app.add_option("--cards", options.cardFolder, "The cards' folder (default: a fresh card A)")->type_name("DIR");
     app.add_flag("--no-draw", noDraw, "Submit nothing to OpenGL");
     app.add_option("FILE", path, "The commands; - for standard input")->required();
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;  // a usage error ends as the game's does
+    }
 
     std::ifstream file;
     if (path != "-") file.open(path);
