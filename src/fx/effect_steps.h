@@ -26,20 +26,6 @@ inline int particleGroupCount(const Instance* pool) {
     return pool->groupLength > 0 ? pool->numParticles / pool->groupLength : 0;
 }
 
-// Visits the particles one texture after another, so that a pool of mixed pictures costs one draw call for each.
-template <typename Visit>
-void forEachByTexture(std::span<Particle> particles, Visit visit) {
-    for (std::size_t first = 0; first < particles.size(); ++first) {
-        const RwTexture* texture = particles[first].texture;
-        std::size_t earliest = 0;
-        while (particles[earliest].texture != texture) ++earliest;
-        if (earliest != first) continue;
-        for (Particle& particle : particles.subspan(first)) {
-            if (particle.texture == texture) visit(particle);
-        }
-    }
-}
-
 // Every node takes the place of the one before it. The head stays.
 inline void shiftNodes(std::span<Particle> nodes) {
     for (std::size_t i = nodes.size(); i-- > 1;) nodes[i].pos = nodes[i - 1].pos;

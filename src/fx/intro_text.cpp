@@ -11,7 +11,6 @@
 #include "frontend/screen_flags.h"
 #include "frontend/text.h"
 #include "fx/draw/batch.h"
-#include "fx/effect_steps.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/frame.h"
 #include "platform/engine/immediate.h"
@@ -121,7 +120,7 @@ void fadeOut(Instance* self, Particle& glyph) {
 
 void drawGlyphs(const Instance* self, const RwMatrix& camera) {
     TriangleBatch batch;
-    forEachByTexture(liveParticles(self), [&](const Particle& glyph) {
+    for (const Particle& glyph : liveParticles(self)) {
         const RwV3d centre = transformPoint(glyph.pos, camera);
         const RwV3d right = camera.right * (0.5f * glyph.size);
         const RwV3d up = camera.up * (0.5f * glyph.size);
@@ -131,7 +130,7 @@ void drawGlyphs(const Instance* self, const RwMatrix& camera) {
                        vertexAt(centre - right + up, glyph.rgba, cell.uMax, cell.vMin),
                        vertexAt(centre + right - up, glyph.rgba, cell.uMin, cell.vMax),
                        vertexAt(centre - right - up, glyph.rgba, cell.uMax, cell.vMax)});
-    });
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// What the draw callbacks build. The last batch that they sent is still in vertices_buffer.
+// What the draw callbacks build. The last batch that they sent is still in vertices_buffer; the order of their
+// batches shows in the picture.
+#include "frame/scene.h"
 #include "fx/ambient/halo.h"
 #include "fx/ambient/scorch.h"
 #include "fx/draw/batch.h"
 #include "fx/draw/special.h"
 #include "fx/draw/sprites.h"
 #include "fx/effect_stage.h"
+#include "fx/intro_text.h"
+#include "platform/console/windowless.h"
 #include "platform/engine/texture.h"
 #include "script/particle_triangle.h"
 
@@ -83,14 +87,50 @@ TEST_F(EffectDrawing, ARibbonSkipsSegmentsOfNoLengthAndMayOutgrowTheBuffer) {
     EXPECT_EQ(ribbon->particles[0].state, kNodes - 2);
 }
 
-TEST_F(EffectDrawing, MixedPicturesAreVisitedOneTextureAfterAnother) {
-    RwTexture* other = RwTextureCreate("", {.width = 1, .height = 1, .pixels = {kOpaqueWhite}});
-    Instance* mixed = pool(particles_drawcode, 5);
-    mixed->particles[1].texture = mixed->particles[3].texture = other;
-    std::vector<std::ptrdiff_t> order;
-    forEachByTexture(liveParticles(mixed), [&](Particle& particle) { order.push_back(&particle - mixed->particles); });
-    EXPECT_EQ(order, (std::vector<std::ptrdiff_t>{0, 2, 4, 1, 3}));
-    RwTextureDestroy(other);
+// Three see-through triangles or glyphs on one spot, red, green and red again, drawn to the picture. Each covers
+// the one before it, so the colour in the middle shows the order in which they reached the screen.
+TEST_F(EffectDrawing, MixedPicturesAreDrawnInTheOrderOfTheirParticles) {
+    ASSERT_TRUE(consoleStartWindowless({.draw = true}));
+    RwRenderStateSet(kStateCullMode, RwCullMode::None);  // as the game draws
+    constexpr RwRGBA kRed{255, 0, 0, 255};
+    constexpr RwRGBA kGreen{0, 255, 0, 255};
+    RwTexture* red = RwTextureCreate("", {.width = 1, .height = 1, .pixels = {kRed}});
+    RwTexture* green = RwTextureCreate("", {.width = 1, .height = 1, .pixels = {kGreen}});
+    constexpr int kAlpha = 128;
+
+    // Over black, each coat keeps (255 - alpha) / 255 of what was there.
+    std::array<float, 2> expected{};  // red and green
+    for (const RwRGBA& coat : {kRed, kGreen, kRed}) {
+        const float over = (255.0f - kAlpha) / 255.0f;
+        const float own = kAlpha / 255.0f;
+        expected = {over * expected[0] + own * coat.red, over * expected[1] + own * coat.green};
+    }
+
+    const std::pair<const char*, InstanceCode> callbacks[] = {
+        {"triangles", particles_drawcode}, {"flames", fire_drawcode}, {"intro text", introTextDrawcode}};
+    for (const auto& [name, callback] : callbacks) {
+        Instance* mixed = pool(callback, 3);
+        mixed->destBlend = RwBlendFunction::InvSrcAlpha;
+        for (Particle& particle : liveParticles(mixed)) {
+            particle.texture = &particle == &mixed->particles[1] ? green : red;
+            particle.rgba = withAlpha(kOpaqueWhite, kAlpha);
+            effectWork<float>(particle) = 0.5f;  // a flame's height
+        }
+
+        RwCameraClear(Scene.camera, {0, 0, 0, 255});
+        ASSERT_TRUE(RwCameraBeginUpdate(Scene.camera));
+        ProcessParticles(kLayerScene);
+        RwCameraEndUpdate(Scene.camera);
+        const Screenshot shot = consoleReadPicture();
+        const std::uint8_t* middle = &shot.rgb.at(3 * (240 * shot.width + 320));
+        EXPECT_NEAR(middle[0], expected[0], 3.0f) << name;
+        EXPECT_NEAR(middle[1], expected[1], 3.0f) << name;
+        del_inst(mixed);
+        runObjects();
+    }
+    RwTextureDestroy(red);
+    RwTextureDestroy(green);
+    consoleStartWindowless({});
 }
 
 TEST_F(EffectDrawing, HalosFadeBehindTheWorldAndAnEmptyPoolIsHarmless) {

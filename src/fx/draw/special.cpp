@@ -75,7 +75,7 @@ void fire_drawcode(Instance* pool) {
 
     const RwV3d side = unit(cross(pool->pos - cameraMatrix().pos, kAxisY));
     TriangleBatch batch;
-    forEachByTexture(liveParticles(pool), [&](const Particle& flame) {
+    for (const Particle& flame : liveParticles(pool)) {
         const float height = flameHeight(flame);
         const RwV3d foot = flame.pos - kAxisY * (kBaseDistance * height);
         const RwV3d half = side * (0.5f * flame.size);
@@ -83,7 +83,7 @@ void fire_drawcode(Instance* pool) {
         batch.addTriangle({vertexAt(flame.pos + kAxisY * (kApexDistance * height), flame.rgba, 0.5f, 0.0f),
                            vertexAt(foot + half, flame.rgba, 0.0f, 1.0f),
                            vertexAt(foot - half, flame.rgba, 1.0f, 1.0f)});
-    });
+    }
 }
 
 void rain_drawcode(Instance* pool) {

@@ -4,7 +4,6 @@
 
 #include "frame/maths.h"
 #include "fx/draw/batch.h"
-#include "fx/effect_steps.h"
 #include "platform/engine/render_state.h"
 #include "script/particles.h"
 #include "world/camera/game_camera.h"
@@ -165,9 +164,9 @@ void particles_drawcode(Instance* pool) {
     RwRenderStateSet(kStateDestBlend, pool->destBlend);
 
     TriangleBatch batch;
-    forEachByTexture(liveParticles(pool), [&](Particle& particle) {
+    for (Particle& particle : liveParticles(pool)) {
         batch.useTexture(particle.texture);
         batch.addTriangle(facingTriangle(particle, particle.pos, cameraMatrix()));
         particle.state = 0;
-    });
+    }
 }
