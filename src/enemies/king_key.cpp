@@ -4,7 +4,6 @@
 #include "platform/engine/atomic.h"
 #include "script/generic/appearance.h"
 #include "script/generic/bone_space.h"
-#include "script/generic/motion.h"
 #include "script/generic/placement.h"
 #include "script/object_catalogue.h"
 #include "world/animation.h"
@@ -14,6 +13,7 @@
 namespace {
 
 constexpr int kKeyNode = 38;
+constexpr float kKeyGravity = -0.000266667f;
 
 struct CarriedKey {
     InstanceRef carrier;
@@ -69,7 +69,7 @@ void kingKeyCode(Instance* self) {
 
 void kingKeyDropCode(Instance* self) {
     if (self->camDist > 3.0f) return;
-    self->vel.y += kGravity;
+    self->vel.y += kKeyGravity;
     bounce_sphere(self->pos, self->vel, 0.07f, 0.7f);
     keyCode(self);
     self->angY += 1.0f;

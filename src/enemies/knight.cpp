@@ -33,7 +33,7 @@ constexpr float kStepLength = 0.0043f;
 constexpr int kStrollChanceMask = 0x1FF;
 
 void startStroll(Instance* self, Walker& walker) {
-    const float angle = kFullTurn * randOneNew();
+    const float angle = kTwoPi * randOneNew();
     const float distance = kTerritoryRadius * randOneNew();
     RwV3d point = walker.homePos + RwV3d{std::sin(angle), 1.0f, std::cos(angle)} * distance;
     point.y = get_hi(point + kAxisY * 0.1f) - self->bboxMin.y;

@@ -138,7 +138,7 @@ void die(Instance* self, Wizard& wizard) {
 
 void teleportRoundHeart(Instance* self) {
     const float radius = 0.15f + 0.65f * randOneNew();
-    const float angle = kFullTurn * randOneNew();
+    const float angle = kTwoPi * randOneNew();
     startTeleport(self, heartPos + RwV3d{std::sin(angle), 0.0f, std::cos(angle)} * radius);
 }
 

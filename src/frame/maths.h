@@ -6,8 +6,11 @@
 
 #include "platform/engine/vector.h"
 
-// The game's full turn is a little over 2 pi, and all its tuning rests on that.
+// The game's full turn is a little over 2 pi, and all its tuning rests on that. kFullTurn is the turn that
+// converts between degrees and radians (toRadians, toDegrees, yawOf), and the turn of the angles tuned on it: the
+// spin angle, bobs, rings of particles. kTwoPi is a true 2 pi, for the few angles drawn or wrapped in radians alone.
 inline constexpr float kFullTurn = 6.2832851f;
+inline constexpr float kTwoPi = 6.2831853f;
 inline constexpr float kDegreesPerRadian = 57.29486846923828f;
 
 constexpr float toDegrees(float radians) { return radians * kDegreesPerRadian; }

@@ -35,7 +35,7 @@ bool runsOut(int& frames) { return --frames <= 0; }
 float headingOf(const RwV3d& direction) { return kExactDegreesPerRadian * game::atan2f(direction.x, direction.z); }
 
 RwV3d forward(const Instance* self) {
-    const float yaw = self->angY / kExactDegreesPerRadian;
+    const float yaw = toRadians(self->angY);
     return {std::sin(yaw), 0.0f, std::cos(yaw)};
 }
 

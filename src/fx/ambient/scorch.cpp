@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kLift = 0.002f;
 constexpr int kCoolingStep = 4;
+constexpr float kSpotApexV = 0.134f;  // where the apex lies in a spot's picture: rounder than a sprite's
 
 struct Spot {
     int phases;
@@ -27,7 +28,9 @@ ParticleTriangle lyingTriangle(const Particle& spot, const RwV3d& normal) {
     RwV3d right = unit(cross(kAxisY, normal));
     if (RwV3dZeroLength(right)) right = kAxisX;  // on level ground
     right = transformVector(right, rotationMatrix(normal, spot.angle));
-    return {spriteTriangle(spot.pos, right, cross(normal, right), spot.size, spot.rgba)};
+    ParticleTriangle triangle{spriteTriangle(spot.pos, right, cross(normal, right), spot.size, spot.rgba)};
+    triangle.vertices[0].v = kSpotApexV;
+    return triangle;
 }
 
 // True once it is black.

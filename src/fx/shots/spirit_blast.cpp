@@ -1,8 +1,7 @@
 #include "fx/shots/spirit_blast.h"
 
-#include <numbers>
-
 #include "frame/clock.h"
+#include "frame/maths.h"
 #include "frame/scene.h"
 #include "fx/bursts/explosion_cloud.h"
 #include "fx/draw/special.h"
@@ -85,7 +84,7 @@ bool isFlying(const SpiritBlast& blast) { return blast.burstState == BurstState:
 RwMatrix tumbleMatrix() { return rotationMatrix(uniform(1.0f), static_cast<float>(framecnt) * 16.0f); }
 
 Instance* bestTarget(const RwV3d& from, const RwV3d& direction, float coneDegrees, float maxDistance) {
-    const float edge = std::cos(coneDegrees * std::numbers::pi_v<float> / 180.0f);
+    const float edge = std::cos(toRadians(coneDegrees));
     const RwV3d axis = unit(direction);
     Instance* best = nullptr;
     float bestScore = 0.0f;

@@ -17,6 +17,7 @@ constexpr int kWandBone = 20;
 constexpr int kBattleWonPhase = 2;
 
 constexpr float kStride = 0.002f;
+constexpr float kStrideSquared = 0.000004f;  // a shade under the square of the stride in floats
 constexpr float kPivotStep = 4.0f;
 constexpr float kArrivalHeading = 225.0f;  // no walk has this heading, so it also says that she is there
 
@@ -67,7 +68,7 @@ void stride(Instance* witch, NimsyWalk& walk) {
     keepPlaying(witch, kNimsyClipWalk);
     witch->angY = walk.walkHeading;
     const RwV3d& goal = walk.goal->position;
-    if (lengthSquared(horizontal(goal - witch->pos)) < square(kStride)) {
+    if (lengthSquared(horizontal(goal - witch->pos)) < kStrideSquared) {
         witch->pos = {goal.x, witch->pos.y, goal.z};
         walk.walkHeading = kArrivalHeading;
     } else {

@@ -59,7 +59,7 @@ void addTrail(Instance* self, int points, bool sparkle, RwRGBA colour, float wid
 }
 
 void chooseWanderTarget(FreeGhost& ghost) {
-    const float angle = kFullTurn * randOneNew();
+    const float angle = kTwoPi * randOneNew();
     ghost.wanderTarget = {kWanderRadius * std::cos(angle), 2.5f + randOnePMNew(), kWanderRadius * std::sin(angle)};
     ghost.wanderTimer = toInt(1200.0f * randOneNew()) + 600;
 }

@@ -67,7 +67,7 @@ void maybeThunder(const Instance* self) {
 void throwArcs(const Instance* self, Pit& pit) {
     if (static_cast<float>(++pit.arcCounter) <= 60.0f / pit.spin) return;
     pit.arcCounter = 0;
-    const float angle = kFullTurn * randOneNew();
+    const float angle = kTwoPi * randOneNew();
     const RwV3d rim{pit.radius * std::cos(angle), pit.rimHeight, pit.radius * std::sin(angle)};
     init_electric_chain(kArcSource, rim, false, true, false);
     if (dorrelPuzzles.finalBattlePhase == kBattleWon && !CHAR_FLAG) maybeThunder(self);
@@ -91,7 +91,7 @@ float swirlRate() {
 void swirl(const Instance* self, const Pit& pit, float rate, Particle& particle) {
     auto& flame = effectWork<PitFlame>(particle);
     flame.angle -= rate * pit.spin * (1.2f - flame.age) * flame.orbit;
-    if (flame.angle < -kFullTurn) flame.angle += kFullTurn;
+    if (flame.angle < -kTwoPi) flame.angle += kTwoPi;
     const float radius = flame.orbit * pit.radius * (0.2f + flame.age);
     particle.pos = {self->pos.x + radius * std::cos(flame.angle),
                     pit.rimHeight - pit.depth + pit.depth * square(flame.age),

@@ -15,8 +15,9 @@ namespace {
 
 constexpr float kHalfThickness = 0.09f;
 constexpr float kHubRadius = 0.4f;
-constexpr float kBladeSpacing = 45.0f;  // this and the next two in degrees
-constexpr float kBladeOffset = 21.25f;
+constexpr float kBladeSpacing = 45.0f;         // this and the next three in degrees
+constexpr float kBladeOffset = 22.5f + 0.75f;  // with the lag, where the strike windows lie from the bar's yaw
+constexpr float kBladeLag = 2.0f;
 constexpr float kBladeWidth = 1.5f;
 constexpr int kBladeDamage = 500;
 
@@ -36,7 +37,7 @@ float spinOf(const SpikeBar& bar) {
 bool bladeMeets(const Instance* self, const RwV3d& point) {
     if (std::abs(point.y - self->pos.y) >= kHalfThickness || !isOverPit(point)) return false;
     if (RwV3dLength(horizontal(point)) <= kHubRadius) return false;
-    return std::abs(std::fmod(kBladeOffset + yawOf(point) + self->angY, kBladeSpacing)) < kBladeWidth;
+    return std::abs(std::fmod(kBladeOffset + yawOf(point) + self->angY - kBladeLag, kBladeSpacing)) < kBladeWidth;
 }
 
 void strikeHero(Instance* self, float spin) {

@@ -3,7 +3,7 @@
 
 struct Instance;
 
-inline constexpr float kWreckageGravity = -0.00026666666963f;
+inline constexpr float kWreckageGravity = -0.000266667f;
 
 struct FlyingPiece {
     float fallAccel = 0.0f;

@@ -1,5 +1,7 @@
 #include "worlds/spirit/ship/swivel_gun.h"
 
+#include <cmath>
+
 #include "frontend/quest_progress.h"
 #include "fx/bursts/cannon_fire.h"
 #include "fx/bursts/explosion_cloud.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr RwV3d kMuzzleOffset{0.0f, 0.0f, 0.27f};
 constexpr float kReturnSpeed = 0.005f;
+constexpr float kCannonAimAngle = 0.261799f;  // 15 degrees, in radians
 
 struct GunModel {
     int hitPoints;
@@ -63,10 +66,10 @@ constexpr GunModel kMiniGun{
     .smallDebris = 0.05f,
 };
 
-constexpr GunModel kCannon{
+const GunModel kCannon{
     .hitPoints = 20,
     .maxElevation = 0.707f,
-    .aimedCosine = 0.9659259f,
+    .aimedCosine = std::cos(kCannonAimAngle),
     .turnRate = 0.03f,
     .linkFrames = 400.0f,
     .windUpFrames = 60.0f,

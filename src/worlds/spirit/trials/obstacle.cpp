@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kPushPasses = 25;
 constexpr float kQuarterTurn = 1.5708f;
+constexpr float kSwayTurn = 6.28329f;  // the full turn that the sideways sway was tuned with
 
 }  // namespace
 
@@ -41,9 +42,10 @@ Sway& startSway(Instance* self, bool horizontal, bool vertical) {
 float swayOffset(float frames, float phase) { return std::sin(phase + frames / 50.0f) / 6.0f; }
 
 void swaySideways(Instance* self, const RwV3d& home, float frames) {
-    const float yaw = toRadians(self->angY);
-    self->pos.x = home.x - std::cos(yaw) * swayOffset(frames);
-    self->pos.z = home.z + std::sin(yaw) * swayOffset(frames);
+    const float yaw = self->angY * kSwayTurn / 360.0f;
+    const float swing = std::sin(frames / 50.0f);
+    self->pos.x = home.x - std::cos(yaw) * swing / 6.0f;
+    self->pos.z = home.z + std::sin(yaw) * swing / 6.0f;
 }
 
 void applySway(Instance* self, float frames) {
