@@ -119,6 +119,39 @@ TEST(MedievalEnemies, AThiefWhoFallsToHisDeathLeavesHisKey) {
     EXPECT_EQ(dorrelPuzzles.kingKeys, 1);
 }
 
+TEST(MedievalEnemies, FrostDoesNotStandUpAThiefWhoIsDying) {
+    Road road;
+    const InstanceRef self = meetAlone(road, kThievesLevel, "thief");
+    Thief& thief = record<Thief>(self);
+    road.aim(self->pos + kShootingSpot, self->pos);
+    thief.landedHard = true;
+    road.wait(1);
+    ASSERT_EQ(thief.state, ThiefState::Dying);
+    thief.knock = {{}, 1.0f};  // he lies where he fell, long enough to be shot at
+
+    dorrelStats.iceAmmo = 5;
+    ASSERT_TRUE(road.selectShot(kSelectIce));
+    ASSERT_TRUE(road.shootUntil(
+        self, kShootingSpot, [&] { return thief.hitPoints < Thief::kHitPoints; }, 5));
+    EXPECT_FALSE(isFrozen(self));
+    EXPECT_EQ(thief.state, ThiefState::Dying);
+}
+
+// The ram knocks him back once: he is up again while the hero flies on elsewhere.
+TEST(MedievalEnemies, ARammedThiefGetsUpWhileTheHeroFliesOn) {
+    Road road;
+    const InstanceRef self = meetAlone(road, kThievesLevel, "thief");
+    const Thief& thief = record<Thief>(self);
+    const auto knockedBack = [&] { return Road::topUp(), thief.state == ThiefState::KnockedBack; };
+    road.hold(kPADButtonX);  // the comet
+    ASSERT_TRUE(road.flyAt(self->pos + RwV3d{0.0f, 0.0f, 0.6f}, self->pos, knockedBack, 120));
+    ASSERT_GT(thief.hitPoints, 0);
+    const RwV3d away = self->pos + RwV3d{0.0f, 0.5f, 1.0f};
+    EXPECT_TRUE(road.flyAt(
+        away, away + RwV3d{0.0f, 0.0f, 3.0f}, [&] { return !knockedBack(); }, 150));
+    road.release(kPADButtonX);
+}
+
 // An archer's shadow lies on the floor of his post wherever he is put, even where the ground below is elsewhere, and
 // fades as he rises above that floor. Out of sight it only tags along beside him.
 TEST(MedievalEnemies, AnArchersShadowKeepsToTheFloorOfHisPost) {
