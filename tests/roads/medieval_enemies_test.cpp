@@ -107,6 +107,20 @@ TEST(MedievalEnemies, TheThiefOfTheWoodsComesBackToHisHut) {
     EXPECT_EQ(thief.hitPoints, 8);
 }
 
+// It is drawn unscaled, and so it reaches as far as its radius whatever its scale.
+TEST(MedievalEnemies, TheHutDoorPushesTheHeroOffItsFarCorner) {
+    Road road;
+    ASSERT_TRUE(road.enterLevel(kJesterLevel));
+    Instance* door = objectNamed("tdoor");
+    door->scale = uniform(0.5f);
+    const RwMatrix& frame = door->frame->matrix;
+    road.place(frame.pos + frame.at);
+    road.wait(5);
+    road.place(frame.pos + frame.right * 0.2f + frame.up * 0.3f + frame.at * 0.06f);
+    road.wait(2);
+    EXPECT_GT(dot(dorrelInst->pos - frame.pos, frame.at), dorrelInst->radius);
+}
+
 TEST(MedievalEnemies, AThiefWhoFallsToHisDeathLeavesHisKey) {
     Road road;
     const InstanceRef thief = meetAlone(road, kThievesLevel, "thief");
