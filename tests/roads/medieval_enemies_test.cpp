@@ -166,6 +166,18 @@ TEST(MedievalEnemies, ARammedThiefGetsUpWhileTheHeroFliesOn) {
     road.release(kPADButtonX);
 }
 
+// A thief on his way out gets none: nothing would carry, drop or clear away his key.
+TEST(MedievalEnemies, KeysGoOnlyToThievesWhoStay) {
+    Road road;
+    ASSERT_TRUE(road.enterLevel(kThievesLevel));
+    const std::vector<Instance*> thieves = objectsNamed("thief");
+    ASSERT_EQ(thieves.size(), 4u);
+    del_inst(thieves.front());
+    level4GiveKeysToThieves(kNoSlot);
+    road.wait(2);
+    EXPECT_EQ(objectsRunning(kingKeyCode).size(), 3u);
+}
+
 // An archer's shadow lies on the floor of his post wherever he is put, even where the ground below is elsewhere, and
 // fades as he rises above that floor. Out of sight it only tags along beside him.
 TEST(MedievalEnemies, AnArchersShadowKeepsToTheFloorOfHisPost) {
