@@ -44,6 +44,8 @@ void level4GiveKeysToThieves(int /*slot*/) {
     const int thiefType = g_objTOC_findIndexForName("thief");
     const int keyType = g_objTOC_findIndexForName("king_key");
     for (Instance* object : listedObjects()) {
+        // Not to a thief on his way out, who has let go of all he held: nothing would carry, drop or clear away his
+        // key, and it would hang where he stood, out of reach.
         if (object->tocIndex == thiefType && isAlive(object)) giveKey(object, keyType);
     }
 }

@@ -284,19 +284,27 @@ void dieOfFall(Instance* self, Thief& thief) {
     die(self, thief);
 }
 
+void freeze(Instance* self) {
+    freezeEnemy(self);
+    self->alpha = 255;
+    setThiefState(self, Pursuing);
+}
+
+// He clears his hit link as he reads it. Left set, it would knock him again in every later frame: while the blast
+// that hit him lives on, or whenever the hero rams anything at all.
 void thiefTakeDamage(Instance* self, Thief& thief) {
     const int damage = hitByDorrelWeapons(self->pos, self, 0.1f);
-    if (damage == 0) return;
-    const Instance* attacker = std::exchange(self->hitLink, nullptr);
     thief.hitPoints -= damage;
-    if (isDead(thief)) return;
+    const Instance* attacker = std::exchange(self->hitLink, nullptr);
     if (damage == kDamageIceShot && thief.hitPoints > 0) {
-        freezeEnemy(self);
-        self->alpha = 255;
-        return setThiefState(self, Pursuing);
+        // Frost does not stop a thief who is dying, or it would stand him up again to chase the hero.
+        if (!isDead(thief)) freeze(self);
+        return;
     }
+    if (isDead(thief)) return;
 
     thief.knock.takeFrom(attacker, 0.01f, 0.5f);
+    if (damage == 0) return;
     if (thief.state == SideStepping || thief.state == KnockedBack) return;  // not even a last hit stops these
     if (thief.hitPoints <= 0) return die(self, thief);
     setThiefState(self, KnockedBack);

@@ -44,6 +44,17 @@ TEST_F(EffectObjects, AtMostThreeSpoutsAreBusyAndFewerDoNotHang) {
     EXPECT_GE(countRunning(fireballCode), 8) << "the splashes of an eruption";
 }
 
+TEST_F(EffectObjects, ASpoutOnItsWayOutIsLeftOutOfTheChain) {
+    constexpr std::uint32_t kBusy = 0x2;
+    Instance* going = makeMarker();
+    instSetup_Spout(going->index);
+    del_inst(going);
+    std::vector<Instance*> spouts;
+    for (int i = 0; i < 2; ++i) instSetup_Spout(spouts.emplace_back(makeMarker())->index);
+    runObjects(3);
+    EXPECT_TRUE(std::ranges::all_of(spouts, [](Instance* spout) { return spout->flags & kBusy; }));
+}
+
 TEST_F(EffectObjects, AFireJetRestsFirstAndThenKeepsItsRhythm) {
     Instance* jet = makeMarker();
     jet->code = dragonfireCode;

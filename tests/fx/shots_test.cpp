@@ -54,8 +54,12 @@ TEST_F(Shots, TheTargetNearestTheLineOfFireWinsIfItIsInClearView) {
     EXPECT_FALSE(getTarget(shooter, -kAxisZ, 20.0f, 10.0f)) << "behind the wall";
 
     Instance* ahead = homingTarget(2.0f, 3.0f);
-    homingTarget(15.0f, 1.0f);
+    Instance* aside = homingTarget(15.0f, 1.0f);
     EXPECT_EQ(getTarget(shooter, kAxisZ, 20.0f, 4.0f), ahead);
+    del_inst(ahead);
+    EXPECT_EQ(getTarget(shooter, kAxisZ, 20.0f, 4.0f), ahead) << "until it is freed";
+    runObjects();
+    EXPECT_EQ(getTarget(shooter, kAxisZ, 20.0f, 4.0f), aside);
 }
 
 TEST_F(Shots, AHomingBlastLeavesStraightBendsAndOutlivesItsTarget) {

@@ -50,6 +50,16 @@ void removeAll(std::initializer_list<std::string_view> types) {
     }
 }
 
+// Until the deletion pass, as in every search of the objects.
+TEST(Roads, TheFirstPartOfATypeMayBeOnItsWayOut) {
+    Road road;
+    arrive(road);
+    Instance* newest = createPart("balloon0", {}, uniform(1.0f), {});
+    ASSERT_NE(newest, nullptr);
+    del_inst(newest);
+    EXPECT_EQ(firstOfType("balloon0"), newest);
+}
+
 TEST(Roads, CircusCannon) {
     Road road;
     arrive(road);

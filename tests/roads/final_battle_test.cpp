@@ -7,6 +7,7 @@
 #include "enemies/vorlak/arena/dome.h"
 #include "enemies/vorlak/arena/ghosts.h"
 #include "enemies/vorlak/arena/pit.h"
+#include "enemies/vorlak/arena/wreckage.h"
 #include "enemies/vorlak/homing_blast.h"
 #include "enemies/vorlak/movement.h"
 #include "enemies/wraith.h"
@@ -71,6 +72,19 @@ TEST(Roads, VorlakIsBeatenTwiceAndNimsyTakesDorrelHome) {
     ASSERT_TRUE(road.title());
     ASSERT_TRUE(road.enterLevel(kFinalBattleLevel));
     playFinalBattle(road);
+}
+
+// The arena's passes reach what is already going as well; the deletion pass takes it all the same.
+TEST_F(FinalBattle, TheDomeFallsAlsoOnWhatIsGoing) {
+    startFight();
+    Instance* chain = objectNamed("chain");
+    Instance* stump = objectNamed("columnStump0");
+    ASSERT_TRUE(chain && stump);
+    for (Instance* going : {chain, stump, objectRunning(vorlakPitCode)}) del_inst(going);  // no pit: all at once
+    removeVorlakDome(vorlak);
+    EXPECT_EQ(chain->code, vorlakFallExplodeCode);
+    EXPECT_EQ(stump->code, vorlakDomeExplodeCode);
+    road.wait(3);
 }
 
 TEST_F(FinalBattle, EachAttackOfTheFlierHurts) {

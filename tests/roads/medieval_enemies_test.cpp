@@ -107,6 +107,20 @@ TEST(MedievalEnemies, TheThiefOfTheWoodsComesBackToHisHut) {
     EXPECT_EQ(thief.hitPoints, 8);
 }
 
+// It is drawn unscaled, and so it reaches as far as its radius whatever its scale.
+TEST(MedievalEnemies, TheHutDoorPushesTheHeroOffItsFarCorner) {
+    Road road;
+    ASSERT_TRUE(road.enterLevel(kJesterLevel));
+    Instance* door = objectNamed("tdoor");
+    door->scale = uniform(0.5f);
+    const RwMatrix& frame = door->frame->matrix;
+    road.place(frame.pos + frame.at);
+    road.wait(5);
+    road.place(frame.pos + frame.right * 0.2f + frame.up * 0.3f + frame.at * 0.06f);
+    road.wait(2);
+    EXPECT_GT(dot(dorrelInst->pos - frame.pos, frame.at), dorrelInst->radius);
+}
+
 TEST(MedievalEnemies, AThiefWhoFallsToHisDeathLeavesHisKey) {
     Road road;
     const InstanceRef thief = meetAlone(road, kThievesLevel, "thief");
@@ -117,6 +131,51 @@ TEST(MedievalEnemies, AThiefWhoFallsToHisDeathLeavesHisKey) {
     ASSERT_NE(key, nullptr);
     road.touch(key->pos);
     EXPECT_EQ(dorrelPuzzles.kingKeys, 1);
+}
+
+TEST(MedievalEnemies, FrostDoesNotStandUpAThiefWhoIsDying) {
+    Road road;
+    const InstanceRef self = meetAlone(road, kThievesLevel, "thief");
+    Thief& thief = record<Thief>(self);
+    road.aim(self->pos + kShootingSpot, self->pos);
+    thief.landedHard = true;
+    road.wait(1);
+    ASSERT_EQ(thief.state, ThiefState::Dying);
+    thief.knock = {{}, 1.0f};  // he lies where he fell, long enough to be shot at
+
+    dorrelStats.iceAmmo = 5;
+    ASSERT_TRUE(road.selectShot(kSelectIce));
+    ASSERT_TRUE(road.shootUntil(
+        self, kShootingSpot, [&] { return thief.hitPoints < Thief::kHitPoints; }, 5));
+    EXPECT_FALSE(isFrozen(self));
+    EXPECT_EQ(thief.state, ThiefState::Dying);
+}
+
+// The ram knocks him back once: he is up again while the hero flies on elsewhere.
+TEST(MedievalEnemies, ARammedThiefGetsUpWhileTheHeroFliesOn) {
+    Road road;
+    const InstanceRef self = meetAlone(road, kThievesLevel, "thief");
+    const Thief& thief = record<Thief>(self);
+    const auto knockedBack = [&] { return Road::topUp(), thief.state == ThiefState::KnockedBack; };
+    road.hold(kPADButtonX);  // the comet
+    ASSERT_TRUE(road.flyAt(self->pos + RwV3d{0.0f, 0.0f, 0.6f}, self->pos, knockedBack, 120));
+    ASSERT_GT(thief.hitPoints, 0);
+    const RwV3d away = self->pos + RwV3d{0.0f, 0.5f, 1.0f};
+    EXPECT_TRUE(road.flyAt(
+        away, away + RwV3d{0.0f, 0.0f, 3.0f}, [&] { return !knockedBack(); }, 150));
+    road.release(kPADButtonX);
+}
+
+// A thief on his way out gets none: nothing would carry, drop or clear away his key.
+TEST(MedievalEnemies, KeysGoOnlyToThievesWhoStay) {
+    Road road;
+    ASSERT_TRUE(road.enterLevel(kThievesLevel));
+    const std::vector<Instance*> thieves = objectsNamed("thief");
+    ASSERT_EQ(thieves.size(), 4u);
+    del_inst(thieves.front());
+    level4GiveKeysToThieves(kNoSlot);
+    road.wait(2);
+    EXPECT_EQ(objectsRunning(kingKeyCode).size(), 3u);
 }
 
 // An archer's shadow lies on the floor of his post wherever he is put, even where the ground below is elsewhere, and

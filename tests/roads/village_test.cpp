@@ -10,8 +10,10 @@
 #include "hero/hero.h"
 #include "platform/engine/frame.h"
 #include "script/generic/screen_fade.h"
+#include "script/object_catalogue.h"
 #include "world/waypoints.h"
 #include "worlds/medieval/dragon_door.h"
+#include "worlds/medieval/jester_blast.h"
 
 namespace {
 
@@ -38,6 +40,17 @@ TEST(Roads, Woods) {
     road.wait(5);
     for (const char* gone : {"coin", "rockbd", "swrock1", "wall1", "thief"})
         EXPECT_EQ(objectNamed(gone), nullptr) << gone;
+}
+
+// The newest, even one that is going already: the blast then ends at once, and leaves the other be.
+TEST(Roads, TheJestersBlastGoesForTheNewestBoulder) {
+    Road road;
+    visit(road, kJesterLevel);
+    const InstanceRef older = objectNamed("rockbd");
+    del_inst(instanceAt(scriptExe_makeInstanceFromName("rockbd")));
+    initJesterBlastRock(findInstanceByUniqueName("jester0"), nullptr);
+    road.wait(70);
+    EXPECT_TRUE(older);
 }
 
 TEST(Roads, Town) {

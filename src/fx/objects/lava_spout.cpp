@@ -83,6 +83,7 @@ void instSetup_Spout(int slot) {
     auto& spout = record<Spout>(self);
     int count = 0;
     for (Instance* other : listedObjects()) {
+        // A spout on its way out is left out, or the chain would start from it, or run through it, once it is gone.
         auto* member = isAlive(other) ? findRecord<Spout>(other) : nullptr;
         if (!member) continue;
         if (++count == 2) member->next = self;

@@ -89,7 +89,7 @@ Instance* bestTarget(const RwV3d& from, const RwV3d& direction, float coneDegree
     Instance* best = nullptr;
     float bestScore = 0.0f;
     for (Instance* object : listedObjects()) {
-        if (!(object->flags & kFlagHomingTarget) || !isAlive(object)) continue;
+        if (!(object->flags & kFlagHomingTarget)) continue;
         RwV3d toward = object->pos - from;
         const float distance = RwV3dNormalize(toward);
         const float alignment = std::fmin(dot(toward, axis), 1.0f);

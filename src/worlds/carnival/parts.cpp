@@ -6,7 +6,7 @@
 Instance* firstOfType(std::string_view typeName) {
     const int type = g_objTOC_findIndexForName(typeName);
     for (Instance* other : listedObjects()) {
-        if (other->tocIndex == type && isAlive(other)) return other;
+        if (other->tocIndex == type) return other;
     }
     return nullptr;
 }

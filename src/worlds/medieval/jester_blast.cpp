@@ -26,7 +26,7 @@ struct RockBlast {
 Instance* findBoulder() {
     const int type = g_objTOC_findIndexForName("rockbd");
     for (Instance* object : listedObjects()) {
-        if (object->tocIndex == type && isAlive(object)) return object;
+        if (object->tocIndex == type) return object;
     }
     return nullptr;
 }

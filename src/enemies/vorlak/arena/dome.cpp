@@ -121,7 +121,6 @@ void hurl(Instance* object) {
 // The pass ends at the dome, so a level has to place that before all that is to go with it.
 void clearArena() {
     for (Instance* object : listedObjects()) {
-        if (!isAlive(object)) continue;
         const std::string_view name = typeNameOf(object);
         if (isFurniture(name)) (isNamedIn(name, "0") ? hurl : del_inst)(object);
         if (object->numPieces != kDomeToughness) continue;
@@ -182,7 +181,6 @@ void breakRing(int ring, const RwV3d& domePosition) {
 void removeVorlakDome(Instance* boss) {
     Instance* controller = nullptr;
     for (Instance* object : listedObjects()) {
-        if (!isAlive(object)) continue;
         if (object->code == cageGhostCode) {
             deleteGhost(object);
             continue;
