@@ -25,6 +25,11 @@ constexpr float kHealthFillRange = 0.84375f;
 
 float share(int value, int maximum) { return divideOrZero(static_cast<float>(value), static_cast<float>(maximum)); }
 
+// amount x value / maximum, multiplied before it divides.
+float share(float amount, int value, int maximum) {
+    return divideOrZero(amount * static_cast<float>(value), static_cast<float>(maximum));
+}
+
 void drawShotIcon(SpriteId sprite, int brightness, float y) {
     renderIcon(sprites[sprite], brightness, brightness, 28, y, 32, 32);
 }
@@ -62,7 +67,7 @@ void drawHealthGauge() {
     const float health = share(dorrelStats.health, MAX_HEALTH);
     const int alpha = health < kLowHealth && !PAUSE_MENU_FLAG ? blinkAlpha() : kFull;
     renderSplitIcon(sprites[kSpriteHealthFill], kFull, alpha, 36, 392, 64, 64,
-                    kHealthFillStart + kHealthFillRange * health);
+                    kHealthFillStart + share(kHealthFillRange, dorrelStats.health, MAX_HEALTH));
     RwRenderStateSet(kStateDestBlend, RwBlendFunction::One);
     renderIcon(sprites[kSpriteHealthOverlay], kFull, alpha, 36, 392, 64, 64);
 }
@@ -71,7 +76,7 @@ void drawHealthGauge() {
 void drawPowerPoints() {
     const int gaps = MAX_POWER - 1;
     for (int i = 0; i < dorrelStats.power; ++i) {
-        const float x = 76 + 16 * std::sin(std::numbers::pi_v<float> * share(i, gaps));
+        const float x = 76 + 16 * std::sin(share(std::numbers::pi_v<float>, i, gaps));
         const int y = 436 - 48 * i / gaps;
         renderIcon(sprites[kSpritePowerPoint], kFull, kFull, x, y, 22, 22);
     }
@@ -104,7 +109,7 @@ void drawPowerBar(PowerBar& bar) {
     RwRenderStateSet(kStateFog, false);
     const float end = left + width * remaining;
     drawRect({left, top, end, top + height}, remaining > 0.5f ? green : remaining > 0.1f ? yellow : red);
-    drawRect({end, top, left + width * share(bar.shown, bar.full), top + height}, red);  // damage still draining
+    drawRect({end, top, left + share(width, bar.shown, bar.full), top + height}, red);  // damage still draining
     drawFrame(rectAt(left, top, width, height), {128, 128, 0, alpha});
 }
 

@@ -40,12 +40,15 @@ struct Spark {
     RwV3d velocity;
 };
 
-float fractionAlong(int node, int nodes) {
-    return divideOrZero(static_cast<float>(node), static_cast<float>(nodes - 1));
+// Node i of n at start + (end - start) x i / (n - 1), multiplied before it divides; a single node lies at the start.
+RwV3d nodePlace(const RwV3d& start, const RwV3d& end, int node, int nodes) {
+    if (nodes < 2) return start;
+    return start + (end - start) * static_cast<float>(node) / static_cast<float>(nodes - 1);
 }
 
 std::uint8_t nodeAlpha(const Arc& arc, int node, int nodes) {
-    return arc.arcFadeEnds ? toByte(255.0f * std::sin(kPi * fractionAlong(node, nodes))) : 255;
+    if (!arc.arcFadeEnds) return 255;
+    return toByte(255.0f * std::sin(divideOrZero(kPi * static_cast<float>(node), static_cast<float>(nodes - 1))));
 }
 
 Instance* createSparks(const RwV3d& pos) {
@@ -87,7 +90,7 @@ int gen_arc(const RwV3d& start, const RwV3d& end, int nodes, RwRGBA colour, bool
     add_string_particle(self, start, size, sprites[kSpriteLightning], colour);
     for (int i = 0; i < self->numParticles; ++i) {
         Particle& node = self->particles[i];
-        node.pos = effectWork<ArcNode>(node).rest = start + (end - start) * fractionAlong(i, nodes);
+        node.pos = effectWork<ArcNode>(node).rest = nodePlace(start, end, i, nodes);
         node.rgba.alpha = nodeAlpha(arc, i, nodes);
     }
     self->radius = 10.0f;

@@ -33,7 +33,7 @@ void layBolt(std::span<Particle> nodes, const RwV3d& outer, const RwV3d& reach, 
     const auto last = static_cast<float>(nodes.size() - 1);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const auto place = static_cast<float>(i);
-        nodes[i].pos = outer + reach * divideOrZero(place, last);
+        nodes[i].pos = last > 0.0f ? outer + reach * place / last : outer;
         nodes[i].size = size;
         nodes[i].rgba = {255, 255, 255, toByte(divideOrZero(static_cast<float>(peakAlpha) * place, last))};
     }

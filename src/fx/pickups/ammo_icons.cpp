@@ -109,7 +109,7 @@ void fireSBlastIconCode(Instance* self) {
     Instance* flames = pickup.companionInst;
     if (!presentPart(flames, kSelectFire, DRAWFIRESHOTAMMO, fastsprites_drawcode)) return;
     for (Particle& flame : liveParticles(flames)) flame.texture = sprites[kSpriteOrangeFlame];
-    animateFlames(flames, self->pos, pickup.effectRadius, 0.8f);
+    animateFlames(flames, self->pos, pickup.effectRadius, kIconFlames);
 }
 
 void iceSBlastIconCode(Instance* self) {

@@ -35,30 +35,30 @@ void lightFlames(Instance* pool) {
     }
 }
 
-void flicker(Particle& particle, float pace) {
-    particle.pos.x += pace * 0.001f * randOnePMNew();
-    particle.pos.z += pace * 0.001f * randOnePMNew();
+void flicker(Particle& particle, float drift) {
+    particle.pos.x += drift * randOnePMNew();
+    particle.pos.z += drift * randOnePMNew();
 }
 
-void kindle(Particle& particle, float pace) {
-    particle.pos.y += pace * 0.001f * randOneNew();
-    flicker(particle, pace);
-    const int alpha = toInt(particle.rgba.alpha + pace * 32.0f);
+void kindle(Particle& particle, FlamePace pace) {
+    particle.pos.y += pace.drift * randOneNew();
+    flicker(particle, pace.drift);
+    const int alpha = toInt(particle.rgba.alpha + pace.scale * 32.0f);
     if (alpha > 255) effectWork<Flame>(particle).phase = FlamePhase::Burning;
     particle.rgba.alpha = toByte(clampTo(alpha, 0, 255));
 }
 
 // False once it has burnt out.
-bool burn(Particle& particle, float pace) {
-    particle.pos.y += pace * (0.000008f * static_cast<float>(255 - particle.rgba.alpha) + 0.0008f * randOneNew());
-    flicker(particle, pace);
-    const int alpha = toInt(particle.rgba.alpha - pace * (8.0f * randOneNew() + 1.0f));
+bool burn(Particle& particle, FlamePace pace) {
+    particle.pos.y += pace.scale * (0.000008f * static_cast<float>(255 - particle.rgba.alpha) + 0.0008f * randOneNew());
+    flicker(particle, pace.drift);
+    const int alpha = toInt(particle.rgba.alpha - pace.scale * (8.0f * randOneNew() + 1.0f));
     particle.rgba.alpha = toByte(clampTo(alpha, 0, 255));
     return alpha >= 0;
 }
 
 void animate(Instance* jar, Pickup& pickup) {
-    if (Instance* flames = pickup.companionInst) animateFlames(flames, jar->pos, pickup.effectRadius, 1.0f);
+    if (Instance* flames = pickup.companionInst) animateFlames(flames, jar->pos, pickup.effectRadius, kJarFlames);
 }
 
 void give() {
@@ -68,7 +68,7 @@ void give() {
 
 }  // namespace
 
-void animateFlames(Instance* flames, const RwV3d& jarPos, float effectRadius, float pace) {
+void animateFlames(Instance* flames, const RwV3d& jarPos, float effectRadius, FlamePace pace) {
     const RwV3d centre = flames->pos = jarPos - kAxisY * (1.5f * effectRadius);
     for (Particle& particle : liveParticles(flames)) {
         auto& flame = effectWork<Flame>(particle);

@@ -50,6 +50,15 @@ void splashPickup(const Instance* self);
 // Adds what `pickups` pickups give to a stock of ammunition, whose limit is as many times the usual one.
 void addAmmo(int& stock, int pickups = 1);
 
-// The contents that the HUD's icons show too. `pace` is a factor on the flames' motion.
-void animateFlames(Instance* flames, const RwV3d& jarPos, float effectRadius, float pace);
+// How briskly a jar's flames move: `scale` is a factor on their burning rise, their fading and their fading in,
+// `drift` the step of their rise while they fade in and of their sideways flicker.
+struct FlamePace {
+    float scale;
+    float drift;
+};
+inline constexpr FlamePace kJarFlames{1.0f, 0.001f};
+inline constexpr FlamePace kIconFlames{0.8f, 0.0008f};  // the HUD's, a little slower
+
+// The contents that the HUD's icons show too.
+void animateFlames(Instance* flames, const RwV3d& jarPos, float effectRadius, FlamePace pace);
 void animateSnow(Instance* snow, const RwV3d& jarPos, float effectRadius);

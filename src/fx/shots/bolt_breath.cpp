@@ -31,8 +31,8 @@ void crackle(std::span<Particle> nodes, const RwV3d& start, const RwV3d& end) {
     nodes[0].pos = start;
     nodes[last].pos = end;
     for (std::size_t i = 1; i < last; ++i) {
-        const float along = static_cast<float>(i) / static_cast<float>(last);
-        nodes[i].pos = start + (end - start) * along + randVectorPM() * kCrackle;
+        const RwV3d along = (end - start) * static_cast<float>(i) / static_cast<float>(last);
+        nodes[i].pos = start + along + randVectorPM() * kCrackle;
     }
 }
 

@@ -74,7 +74,10 @@ float shareAlong(const Instance* self, int node) {
 }
 
 void layOut(Instance* self, const RwV3d& start, const RwV3d& end) {
-    for (int i = 0; i < self->numParticles; ++i) self->particles[i].pos = start + (end - start) * shareAlong(self, i);
+    const auto gaps = static_cast<float>(self->numParticles - 1);
+    for (int i = 0; i < self->numParticles; ++i) {
+        self->particles[i].pos = start + (end - start) * static_cast<float>(i) / gaps;
+    }
 }
 
 void ripple(Instance* self, const PlasmaPulse& pulse, float phase) {

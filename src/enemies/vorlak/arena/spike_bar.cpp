@@ -43,7 +43,8 @@ bool bladeMeets(const Instance* self, const RwV3d& point) {
 void strikeHero(Instance* self, float spin) {
     dorrelStats.pendingDamage = kBladeDamage;
     dorrelInst->hitLink = self;
-    heroRecord().impulse += (kAxisY * 0.01f - horizontal(dorrelInst->pos) * 0.003f) * spin;
+    const float push = 0.003f * spin;
+    heroRecord().impulse += kAxisY * (0.01f * spin) - horizontal(dorrelInst->pos) * push;
 }
 
 }  // namespace

@@ -19,8 +19,6 @@ constexpr float kArrivalRange = 0.1f;
 constexpr float kTopSpeed = 0.01f;
 constexpr float kSteering = 0.05f;
 constexpr float kTreadOffset = 0.3f;  // from the middle, which is how far a radian's turn moves a tread
-// Rounder than the factor that the rest of the game turns by.
-constexpr float kHeadingDegreesPerRadian = 57.2949f;
 
 void rollOn(Instance* self, RobotBoss& robot, Instance* tank) {
     keepPlaying(tank->sound3d, kSoundTankLoop, tank->pos, 1.0f, 2.0f);

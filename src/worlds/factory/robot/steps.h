@@ -5,6 +5,9 @@
 
 namespace robot_boss {
 
+// Turns the robot's heading into degrees: its own factor, rounder than the one the rest of the game turns by.
+inline constexpr float kHeadingDegreesPerRadian = 57.2949f;
+
 // entrance.cpp
 void findPlatform(RobotBoss& robot);
 void rise(Instance* self, RobotBoss& robot);
