@@ -291,7 +291,7 @@ void freeze(Instance* self) {
 }
 
 // He clears his hit link as he reads it. Left set, it would knock him again in every later frame: while the blast
-// that hit him lives on, or whenever the hero rams anything at all.
+// that hit him lives on, or whenever the hero flies as a comet, however far away.
 void thiefTakeDamage(Instance* self, Thief& thief) {
     const int damage = hitByDorrelWeapons(self->pos, self, 0.1f);
     thief.hitPoints -= damage;
@@ -409,7 +409,7 @@ void thiefCode(Instance* self) {
     if (self->visible) updateBones(self);
     considerDodging(self, thief);
     runState(self, thief);
-    if (isAlive(self)) meetHero(self, thief);
+    meetHero(self, thief);
 }
 
 void deleteThief(Instance* self) {

@@ -166,6 +166,25 @@ TEST(MedievalEnemies, ARammedThiefGetsUpWhileTheHeroFliesOn) {
     road.release(kPADButtonX);
 }
 
+// He goes for good in the middle of his frame, and the rest of it still runs: a ram then still meets him.
+TEST(MedievalEnemies, AThiefIsRammedInTheFrameInWhichHeLeavesForGood) {
+    Road road;
+    const InstanceRef self = meetAlone(road, kThievesLevel, "thief");
+    level4GiveKeysToThieves(kNoSlot);  // a thief with a key does not come back
+    road.hold(kPADButtonX);            // the comet
+    const RwV3d away = self->pos + RwV3d{0.0f, 0.5f, 2.0f};
+    ASSERT_TRUE(road.flyAt(
+        away, away + RwV3d{0.0f, 0.0f, 3.0f}, [] { return Road::topUp(), (dorrelInst->flags & kHeroFlagComet) != 0; },
+        60));
+    Instance* thief = self;
+    record<Thief>(thief).state = ThiefState::Gone;
+    thief->pos = dorrelInst->pos;
+    road.wait(1);
+    EXPECT_FALSE(self);
+    EXPECT_EQ(dorrelInst->hitLink, thief);
+    road.release(kPADButtonX);
+}
+
 // A thief on his way out gets none: nothing would carry, drop or clear away his key.
 TEST(MedievalEnemies, KeysGoOnlyToThievesWhoStay) {
     Road road;

@@ -55,7 +55,7 @@ void initJesterBlastRock(Instance* jester, RwFrame* handFrame) {
 void jesterBlastRockCode(Instance* self) {
     auto& blast = record<RockBlast>(self);
     Instance* boulder = blast.boulder;
-    if (!boulder) return del_inst(self);
+    if (!boulder) return del_inst(self);  // gone meanwhile: there is nothing left to shake or to burst
 
     if (blast.jester) createPlasmaBolt(blast.jester, blast.handFrame, boulder, 0.03f, 20.0f, 0.07f);
     if (blast.blastSoundDue) {
