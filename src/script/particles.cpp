@@ -16,7 +16,10 @@ T* allocateZeroed(int count) {
     return block;
 }
 
-int makePool(Instance* pool, InstanceCode code, InstanceCode draw, int capacity, int groupLength) {
+// Pools made for strings have no vertex records, whatever their group length.
+enum class PoolShape { Single, String };
+
+int makePool(Instance* pool, InstanceCode code, InstanceCode draw, int capacity, int groupLength, PoolShape shape) {
     if (!pool) return kNoSlot;
     freeParticles(pool);
     pool->code = code;
@@ -25,10 +28,10 @@ int makePool(Instance* pool, InstanceCode code, InstanceCode draw, int capacity,
     pool->destBlend = RwBlendFunction::One;
     pool->radius = kPoolRadius;
 
-    const bool single = groupLength == 0;
+    const bool withTriangles = shape == PoolShape::Single;
     pool->particles = allocateZeroed<Particle>(capacity);
-    if (pool->particles && single) pool->triangles = allocateZeroed<ParticleTriangle>(capacity);
-    if (!pool->particles || (single && !pool->triangles)) {
+    if (pool->particles && withTriangles) pool->triangles = allocateZeroed<ParticleTriangle>(capacity);
+    if (!pool->particles || (withTriangles && !pool->triangles)) {
         del_inst(pool);
         return kNoSlot;
     }
@@ -72,11 +75,11 @@ int init_particle_inst(const RwV3d& pos, InstanceCode code, InstanceCode draw, i
 
 int init_string_particle_inst(const RwV3d& pos, InstanceCode code, InstanceCode draw, int capacity, int groupLength) {
     Instance* pool = instanceAt(init_inst(pos, kUntyped, InstanceKind::Particles, code));
-    return makePool(pool, code, draw, capacity, std::max(groupLength, 0));
+    return makePool(pool, code, draw, capacity, std::max(groupLength, 0), PoolShape::String);
 }
 
 int instSetup_particle_inst(int slot, InstanceCode code, InstanceCode draw, int capacity) {
-    return makePool(instanceAt(slot), code, draw, capacity, 0);
+    return makePool(instanceAt(slot), code, draw, capacity, 0, PoolShape::Single);
 }
 
 int add_particle(Instance* pool, const RwV3d& pos, float size, float angle, RwTexture* texture, RwRGBA rgba) {

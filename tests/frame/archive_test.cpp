@@ -6,6 +6,7 @@
 
 #include "frame/archive/buffered_file.h"
 #include "frame/archive/directory.h"
+#include "frame/main/events.h"
 #include "frame/text.h"
 #include "platform/console/video.h"
 #include "platform/console/windowless.h"
@@ -100,6 +101,20 @@ TEST_F(Archive, KeepsEightFilesOpenAndLosesNoRecordToAFailedOpen) {
     EXPECT_EQ(contentsOf("small"), "(none)");
     for (RwFile* file : files) hffFclose(file);
     EXPECT_EQ(contentsOf("small"), "x");
+}
+
+TEST_F(Archive, CountsEachBuffersHeaderAgainstTheResourceArena) {
+    const std::string half(kResourceArenaSize / 2, 'x');
+    disc.add("first", half);
+    disc.add("second", half);
+    disc.mount();
+    RwFile* first = hffFopen("first", "r");
+    ASSERT_NE(first, nullptr);
+    CaptureStderr();
+    EXPECT_EQ(hffFopen("second", "r"), nullptr);
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("second"));
+    hffFclose(first);
+    EXPECT_EQ(contentsOf("second"), half);
 }
 
 TEST_F(Archive, RefusesADamagedDirectory) {

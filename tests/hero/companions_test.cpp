@@ -1,5 +1,6 @@
 #include "enemies/vorlak/vorlak.h"
 #include "frontend/dialogue.h"
+#include "hero/aura.h"
 #include "hero/companions/character_clips.h"
 #include "hero/companions/character_types.h"
 #include "hero/companions/cues.h"
@@ -12,6 +13,7 @@
 #include "hero/flight.h"
 #include "hero/parking.h"
 #include "hero/upgrade_screen.h"
+#include "platform/engine/atomic.h"
 #include "script/generic/wait_for_trigger.h"
 #include "support/test_hero.h"
 #include "world/cutscene/timeline.h"
@@ -361,6 +363,10 @@ TEST_F(Companions, NimsyBlinksWithHerFirstEyeMaterialOrElseHerLast) {
 }
 
 TEST_F(Companions, NimsysSpellFadesThemBothAndCleansUp) {
+    // The hero is already see-through, at an even alpha.
+    hero->atomic->flags &= ~kAtomicRender;
+    hero->renderMode = RenderMode::Blended;
+    hero->alpha = dorrel_alpha = 180;
     const int before = numinst;
     createNimsyWandControl(npc);
     play(139);
@@ -369,6 +375,7 @@ TEST_F(Companions, NimsysSpellFadesThemBothAndCleansUp) {
     play(140);
     EXPECT_EQ(npc->renderMode, RenderMode::Blended);
     EXPECT_EQ(std::tuple(npc->alpha, hero->alpha, dorrel_alpha), std::tuple(1, 1, 1));
+    EXPECT_EQ(aura_bri, 0.0f) << "the aura follows his fade to 0, before the last trace is kept";
     EXPECT_EQ(numinst, before);
 }
 

@@ -153,6 +153,21 @@ TEST(Particles, GroupsComeAndGoWhole) {
     EXPECT_EQ(sizes(pool), (std::vector{2.0f, 2.0f, 1.0f, 1.0f}));
 }
 
+TEST(Particles, StringPoolsHaveNoVertexRecordsWhateverTheirGroupLength) {
+    EXPECT_NE(makePool()->triangles, nullptr);
+    for (int groupLength : {2, 0}) {
+        Instance* pool = instanceAt(init_string_particle_inst({}, nullptr, nullptr, 3, groupLength));
+        EXPECT_EQ(pool->triangles, nullptr) << groupLength;
+        EXPECT_EQ(pool->numParticles, 0);
+    }
+    // A trail of loose flames lives in such a pool, one particle at a time.
+    Instance* trail = instanceAt(init_string_particle_inst({}, nullptr, nullptr, 3, 0));
+    for (int i = 0; i < 3; ++i) add_particle(trail, {}, static_cast<float>(i), 0.0f, nullptr, {});
+    delete_particle(trail, trail->particles[0]);
+    delete_objects();
+    EXPECT_EQ(sizes(trail), (std::vector{2.0f, 1.0f}));
+}
+
 TEST(Particles, MarkingOneDoesNotReviveADeletedPool) {
     Instance* pool = makeNumberedPool(2);
     del_inst(pool);

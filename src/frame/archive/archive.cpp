@@ -24,6 +24,8 @@ constexpr std::string_view kDirectoryPath = "data.toc";
 constexpr std::string_view kDataPath = "data.hff";
 constexpr int kReadPriority = 2;
 constexpr std::uintptr_t kBufferAlignment = 32;
+// A file's buffer follows a header at the start of its arena entry, and the header counts against the arena.
+constexpr std::uint32_t kArenaEntryHeader = 32;
 
 struct OpenFile : RwFile {
     int size = 0;  // 0 while the record is free
@@ -33,6 +35,10 @@ struct OpenFile : RwFile {
 
     std::size_t remaining() const { return static_cast<std::size_t>(size - position); }
 };
+
+void freeBuffer(std::uint8_t* buffer) {
+    if (buffer) RwResourcesFree(buffer - kArenaEntryHeader);
+}
 
 ArchiveDirectory g_hff_TOC;
 DVDFileInfo g_hff_fileInfo;
@@ -71,13 +77,14 @@ const char* load(const ArchiveDirectory::Entry& entry, OpenFile& file) {
     if (std::int64_t{entry.offset} + entry.size > g_hff_fileInfo.length) return "lies beyond the end of the archive";
 
     const std::uint32_t length = (entry.size + (kDiscSectorSize - 1u)) / kDiscSectorSize * kDiscSectorSize;
-    auto* buffer = static_cast<std::uint8_t*>(RwResourcesAllocate(length));
-    if (!buffer) return "too large for the resource arena";
+    auto* entryStart = static_cast<std::uint8_t*>(RwResourcesAllocate(kArenaEntryHeader + length));
+    if (!entryStart) return "too large for the resource arena";
+    std::uint8_t* buffer = entryStart + kArenaEntryHeader;
     if (reinterpret_cast<std::uintptr_t>(buffer) % kBufferAlignment != 0) {
         OSPanic("dlfs", __LINE__, "!((int)f->buffer & 31)");
     }
     if (readSectors(buffer, length, entry.offset) < entry.size) {
-        RwResourcesFree(buffer);
+        freeBuffer(buffer);
         return "could not be read";
     }
     file = {{}, entry.size, entry.offset, 0, buffer};
@@ -157,7 +164,7 @@ RwFile* hffFopen(std::string_view path, std::string_view mode) {
 
 int hffFclose(RwFile* file) {
     if (!file) return 0;
-    RwResourcesFree(openFile(file).buffer);
+    freeBuffer(openFile(file).buffer);
     openFile(file) = {};
     return 0;
 }

@@ -120,13 +120,16 @@ void niceGlowEffectCode(Instance* pool) {
     }
     shedSparkles(pool, target);
 
+    const bool isHero = target == dorrelInst;
     target->alpha -= 2;
-    if (target->alpha < 2) {
-        target->alpha = 1;
-        del_inst(pool);
-    }
-    if (target == dorrelInst) {
+    if (isHero) {
         dorrel_alpha = target->alpha;
         aura_bri = static_cast<float>(target->alpha) / 255.0f;
+    }
+    // The figure keeps a last trace of alpha, but the aura has followed the fade to its end.
+    if (target->alpha < 2) {
+        target->alpha = 1;
+        if (isHero) dorrel_alpha = 1;
+        del_inst(pool);
     }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "enemies/guardian_spectre.h"
+#include "frame/audio/channels.h"
 #include "frame/level_request.h"
 #include "frame/maths.h"
 #include "frontend/quest_progress.h"
@@ -12,6 +15,7 @@
 #include "hero/hero.h"
 #include "platform/engine/frame.h"
 #include "support/pilot.h"
+#include "world/banks/sound_ids.h"
 #include "worlds/spirit/trials/arch.h"
 #include "worlds/spirit/trials/breakable_wall.h"
 #include "worlds/spirit/trials/fan.h"
@@ -64,6 +68,8 @@ void headThroughLitArch(Pilot& pilot) {
         pilot.headFor(arch->pos - normal * (0.1f * rsgn(dot(normal, dorrelInst->pos - arch->pos))));
     }
 }
+
+int fansHumming() { return static_cast<int>(std::ranges::count(fxChannels, &sounds[kSoundFan])); }
 
 void stopFan(Road& road, Instance* button) {
     ASSERT_TRUE(Pilot(road).shootUntil(button, [=] { return !record<FanButton>(button).buttonArmed; }));
@@ -121,12 +127,14 @@ void playFanTest(Road& road) {
     ASSERT_FALSE(pilot.flyUntil(
         {1.0f, y, 13.0f}, [] { return dorrelInst->pos.z < 14.5f; }, 400));
     ASSERT_TRUE(pilot.follow({{1.4f, y, 17.6f}}));
+    EXPECT_GT(fansHumming(), 0);
     ASSERT_NO_FATAL_FAILURE(stopFan(road, buttons[0]));
     ASSERT_TRUE(pilot.follow({{1.0f, y, 16.3f}, {1.0f, y, 12.4f}}));
     ASSERT_NO_FATAL_FAILURE(stopFan(road, buttons[1]));
     ASSERT_TRUE(pilot.follow({{2.4f, y, 11.2f}, {6.0f, y, 11.2f}, {8.6f, -1.4f, 12.4f}}));
     ASSERT_NO_FATAL_FAILURE(stopFan(road, buttons[2]));
     ASSERT_NO_FATAL_FAILURE(stopFan(road, buttons[3]));
+    EXPECT_EQ(fansHumming(), 0) << "a fan that has been switched off hums on";
     ASSERT_TRUE(pilot.follow({{9.0f, y, 9.8f}, {9.0f, y, 4.8f}}));
     road.wait(100);
     finish(road, room, {9.0f, y, 4.0f}, {9.0f, y, 2.7f});

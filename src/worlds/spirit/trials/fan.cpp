@@ -76,6 +76,8 @@ void press(Instance* self, FanButton& button) {
     self->hitLink = nullptr;
     if (Instance* fan = fanOf(self)) {
         record<Fan>(fan).fanOn = false;
+        // The hum is stopped and its channel freed here: a fan that merely forgot its channel would hum on for
+        // good, and the channel would be lost to every other sound.
         stopChannel(fan->sound3d);
     }
     burstTarget(self, 3.0f, 2.0f);
