@@ -39,10 +39,10 @@ int makePool(Instance* pool, InstanceCode code, InstanceCode draw, int capacity,
     return pool->index;
 }
 
-// Makes the next `count` particles live, and returns the index of the first.
+// Makes the next `count` particles live, and returns the index of the first (where they would begin, for none).
 int append(Instance* pool, int count, const RwV3d& pos, float size, RwTexture* texture, RwRGBA rgba) {
     const int first = pool->numParticles;
-    if (!pool->particles || count <= 0 || first < 0 || count > pool->maxParticles - first) return kNoParticle;
+    if (!pool->particles || count < 0 || first < 0 || count > pool->maxParticles - first) return kNoParticle;
     pool->numParticles += count;
     for (Particle& particle : liveParticles(pool).subspan(first)) {
         particle.pos = pos;

@@ -84,7 +84,8 @@ int init_string_particle_inst(const RwV3d& pos, InstanceCode code, InstanceCode 
 // Gives an existing object a pool. Without the memory for it the object is deleted and the result is kNoSlot.
 int instSetup_particle_inst(int slot, InstanceCode code, InstanceCode draw, int capacity);
 
-// Each returns the index of the (first) new particle, or kNoParticle when the pool is full or null.
+// Each returns the index of the (first) new particle, or kNoParticle when the pool is full or null. In a pool of
+// loose particles (group length 0) add_string_particle adds an empty group: nothing, and returns numParticles.
 int add_particle(Instance* pool, const RwV3d& pos, float size, float angle, RwTexture* texture, RwRGBA rgba);
 int add_string_particle(Instance* pool, const RwV3d& pos, float size, RwTexture* texture, RwRGBA rgba);
 

@@ -94,7 +94,7 @@ TEST_F(Archive, KeepsEightFilesOpenAndLosesNoRecordToAFailedOpen) {
     RwResourcesSetArenaSize(50'000);
     CaptureStderr();
     EXPECT_EQ(hffFopen("large", "r"), nullptr);
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr("large"));
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("large: too large for the resource arena"));
 
     RwFile* files[8];
     for (RwFile*& file : files) ASSERT_NE(file = hffFopen("small", "r"), nullptr);
@@ -112,7 +112,8 @@ TEST_F(Archive, CountsEachBuffersHeaderAgainstTheResourceArena) {
     ASSERT_NE(first, nullptr);
     CaptureStderr();
     EXPECT_EQ(hffFopen("second", "r"), nullptr);
-    EXPECT_THAT(GetCapturedStderr(), HasSubstr("second"));
+    EXPECT_THAT(GetCapturedStderr(),
+                HasSubstr("second: does not fit in the resource arena beside the files already open"));
     hffFclose(first);
     EXPECT_EQ(contentsOf("second"), half);
 }

@@ -166,6 +166,9 @@ TEST(Particles, StringPoolsHaveNoVertexRecordsWhateverTheirGroupLength) {
     delete_particle(trail, trail->particles[0]);
     delete_objects();
     EXPECT_EQ(sizes(trail), (std::vector{2.0f, 1.0f}));
+    // Its groups are empty: one is added where the next particle would go, and nothing changes.
+    EXPECT_EQ(add_string_particle(trail, {}, 9.0f, nullptr, {}), 2);
+    EXPECT_EQ(sizes(trail), (std::vector{2.0f, 1.0f}));
 }
 
 TEST(Particles, MarkingOneDoesNotReviveADeletedPool) {

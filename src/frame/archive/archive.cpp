@@ -78,7 +78,12 @@ const char* load(const ArchiveDirectory::Entry& entry, OpenFile& file) {
 
     const std::uint32_t length = (entry.size + (kDiscSectorSize - 1u)) / kDiscSectorSize * kDiscSectorSize;
     auto* entryStart = static_cast<std::uint8_t*>(RwResourcesAllocate(kArenaEntryHeader + length));
-    if (!entryStart) return "too large for the resource arena";
+    if (!entryStart) {
+        // Only open files live in the arena, so with none open the file is too large for it.
+        const bool othersOpen = std::ranges::any_of(fileHandles, [](const OpenFile& open) { return open.size != 0; });
+        return othersOpen ? "does not fit in the resource arena beside the files already open"
+                          : "too large for the resource arena";
+    }
     std::uint8_t* buffer = entryStart + kArenaEntryHeader;
     if (reinterpret_cast<std::uintptr_t>(buffer) % kBufferAlignment != 0) {
         OSPanic("dlfs", __LINE__, "!((int)f->buffer & 31)");

@@ -33,5 +33,5 @@ void applySway(Instance* self, float frames);
 // Beyond this camera distance an obstacle stands still and is silent.
 inline constexpr float kObstacleRange = 8.0f;
 
-// A seal or a fan button goes off: fire, sparkles and a bang.
+// A seal goes off: fire, a bang and sparkles.
 void burstTarget(const Instance* self, float volume, float fadeOff);
