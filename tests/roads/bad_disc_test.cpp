@@ -173,10 +173,34 @@ Finished runBeside(const std::string& program, const std::vector<std::string>& a
     return run;
 }
 
+// A folder of one test's own, removed when the test ends; empty when it could not be made.
+struct Scratch {
+    fs::path folder;
+
+    Scratch() {
+        std::string name = fs::temp_directory_path() / "dorrel-XXXXXX";
+        if (mkdtemp(name.data())) folder = name;
+    }
+    ~Scratch() {
+        if (!folder.empty()) fs::remove_all(folder);
+    }
+};
+
+// Each program, with the arguments it is usually started with: the game with its cards under `scratch`, the driver
+// reading its commands from standard input.
+struct Program {
+    std::string name;
+    std::vector<std::string> arguments;
+};
+
+std::vector<Program> bothPrograms(const fs::path& scratch) {
+    return {{"dorrel", {"--cards", scratch / "cards"}}, {"dorrel-drive", {"--no-draw", "-"}}};
+}
+
 TEST(Roads, BothProgramsNameAFolderThatIsNoDisc) {
-    std::string name = fs::temp_directory_path() / "dorrel-XXXXXX";
-    ASSERT_TRUE(mkdtemp(name.data()));
-    const fs::path scratch = name;
+    const Scratch made;
+    ASSERT_FALSE(made.folder.empty());
+    const fs::path& scratch = made.folder;
     fs::create_directory(scratch / "empty");
     std::ofstream(scratch / "a file") << "data.toc\n";
 
@@ -193,15 +217,8 @@ TEST(Roads, BothProgramsNameAFolderThatIsNoDisc) {
         {scratch / "nowhere", "dorrel: " + (scratch / "nowhere").string() + ": there is no such disc folder\n", true},
         {scratch / "a file", "dorrel: " + (scratch / "a file").string() + ": is not a folder\n", true},
     };
-    const struct {
-        std::string name;
-        std::vector<std::string> arguments;
-    } kPrograms[] = {
-        {"dorrel", {"--cards", scratch / "cards"}},
-        {"dorrel-drive", {"--no-draw", "-"}},
-    };
 
-    for (const auto& program : kPrograms) {
+    for (const Program& program : bothPrograms(scratch)) {
         for (const auto& [folder, says, alone] : kFolders) {
             std::vector<std::string> arguments{"--disc", folder};
             arguments.insert(arguments.end(), program.arguments.begin(), program.arguments.end());
@@ -216,21 +233,13 @@ TEST(Roads, BothProgramsNameAFolderThatIsNoDisc) {
             }
         }
     }
-    fs::remove_all(scratch);
 }
 
 TEST(Roads, BothProgramsEndAMistakenCommandLineWithTheSameStatus) {
-    std::string name = fs::temp_directory_path() / "dorrel-XXXXXX";
-    ASSERT_TRUE(mkdtemp(name.data()));
-    const fs::path scratch = name;
+    const Scratch made;
+    ASSERT_FALSE(made.folder.empty());
+    const fs::path& scratch = made.folder;
 
-    const struct {
-        std::string name;
-        std::vector<std::string> arguments;
-    } kPrograms[] = {
-        {"dorrel", {"--cards", scratch / "cards"}},
-        {"dorrel-drive", {"--no-draw", "-"}},
-    };
     const struct {
         std::string mistake;
         std::string says;
@@ -239,7 +248,7 @@ TEST(Roads, BothProgramsEndAMistakenCommandLineWithTheSameStatus) {
         {"--disc", "--disc: 1 required DIR missing\n"},  // the last word, so no folder follows
     };
 
-    for (const auto& program : kPrograms) {
+    for (const Program& program : bothPrograms(scratch)) {
         for (const auto& [mistake, says] : kMistakes) {
             std::vector<std::string> arguments = program.arguments;
             arguments.push_back(mistake);
@@ -249,7 +258,6 @@ TEST(Roads, BothProgramsEndAMistakenCommandLineWithTheSameStatus) {
             EXPECT_EQ(run.errors, says + "Run with --help for more information.\n");
         }
     }
-    fs::remove_all(scratch);
 }
 
 }  // namespace

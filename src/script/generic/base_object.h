@@ -114,6 +114,8 @@ int objB_getSwitchId(Instance* self);
 
 // Pushes the hero out of any model's geometry. True when he touched it.
 bool objB_gam_checkPlayerCollision(Instance* self);
+// The same once the hero is within `range` (and his own radius) of the model, a range of the caller's choosing.
+bool pushHeroOutWithin(Instance* self, float range);
 bool objB_gam_didPlayerShootMe(Instance* self);
 bool objB_gam_isPlayerCloseEnough(Instance* self, float range);
 void objB_gam_switchWasToggled_playSound(Instance* self);

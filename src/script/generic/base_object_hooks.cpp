@@ -46,15 +46,19 @@ void pushSwing(objB& swing) {
 
 }  // namespace
 
-bool objB_gam_checkPlayerCollision(Instance* self) {
+bool pushHeroOutWithin(Instance* self, float range) {
     if (!dorrelInst || !self->atomic) return false;
-    const float largestScale = std::fmax(self->scale.x, std::fmax(self->scale.y, self->scale.z));
-    if (!objB_gam_isPlayerCloseEnough(self, self->radius * largestScale)) return false;
+    if (!objB_gam_isPlayerCloseEnough(self, range)) return false;
 
     RwV3d pushedOut;
     if (collision_sphereVsAtomic(self, dorrelInst->pos, kPushPasses, pushedOut, dorrelInst->radius) == 0) return false;
     pushDorrel(gObjMove, dorrelInst->pos, pushedOut);
     return true;
+}
+
+bool objB_gam_checkPlayerCollision(Instance* self) {
+    const float largestScale = std::fmax(self->scale.x, std::fmax(self->scale.y, self->scale.z));
+    return pushHeroOutWithin(self, self->radius * largestScale);
 }
 
 bool objB_gam_didPlayerShootMe(Instance* self) {

@@ -12,8 +12,6 @@
 #include "fx/shots/spirit_blast.h"
 #include "fx/trails/contrail.h"
 #include "hero/damage.h"
-#include "hero/hero.h"
-#include "hero/movement.h"
 #include "platform/engine/atomic.h"
 #include "platform/engine/frame.h"
 #include "script/generic/appearance.h"
@@ -33,7 +31,6 @@ constexpr float kActiveRange = 7.0f;
 constexpr float kDoorMaxAngle = -100.0f;
 constexpr float kDoorStep = 0.01f;
 constexpr int kFireDamage = 20;
-constexpr int kPushPasses = 25;
 
 // In the order in which they are looked for.
 enum Piece { kDoor, kBlocker, kWall1, kWall2, kWall3, kWall4, kRoof, kFloor, kThief, kZone, kPieceCount };
@@ -70,14 +67,6 @@ void settleThief(Thief& thief, const Instance* zone) {
     thief.wanderCentre = zone->pos;
 }
 
-// Within the door's own radius, whatever its scale.
-void pushHeroOffDoor(Instance* door) {
-    if (!objB_gam_isPlayerCloseEnough(door, door->radius)) return;
-    RwV3d pushedOut;
-    if (collision_sphereVsAtomic(door, dorrelInst->pos, kPushPasses, pushedOut, dorrelInst->radius) == 0) return;
-    pushDorrel(gObjMove, dorrelInst->pos, pushedOut);
-}
-
 void swingDoor(ThiefHouse& house, const Thief* thief) {
     const float angle = kDoorMaxAngle * easeInOut(house.doorFraction);
     if (thief && thief->state >= ThiefState::Pursuing && thief->state <= ThiefState::Appearing)
@@ -96,7 +85,7 @@ void swingDoor(ThiefHouse& house, const Thief* thief) {
     door->angY += angle;
     posRotObject(door);
     door->angY = shutYaw;
-    pushHeroOffDoor(door);
+    pushHeroOutWithin(door, door->radius);  // the door's own radius, whatever its scale
 }
 
 void burn(Instance* self, ThiefHouse& house) {

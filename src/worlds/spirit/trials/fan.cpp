@@ -5,8 +5,6 @@
 #include "frame/maths.h"
 #include "frame/random.h"
 #include "fx/ambient/fan_particles.h"
-#include "fx/bursts/explosion_cloud.h"
-#include "fx/particle_motions.h"
 #include "hero/damage.h"
 #include "hero/hero.h"
 #include "platform/engine/atomic.h"
@@ -82,9 +80,9 @@ void press(Instance* self, FanButton& button) {
         // good, and the channel would be lost to every other sound.
         stopChannel(fan->sound3d);
     }
-    createExplosionCloud(self->pos, 10, 0.02f);
-    splashPartCode(self->pos, 30, sprites[kSpriteSparkle], kSplashMixed);
-    init_SoundFXCount(kBankSounds, self->pos, kSoundBurst, kPositional, 79, 3.0f, 2.0f);
+    burstFire(self);
+    burstSparkles(self);
+    burstBang(self, 3.0f, 2.0f);
     button.buttonArmed = false;
     setAtomicFlags(self, 0);
 }

@@ -16,6 +16,10 @@ namespace {
 constexpr int kPushPasses = 25;
 constexpr float kQuarterTurn = 1.5708f;
 constexpr float kSwayTurn = 6.28329f;  // the full turn that the sideways sway was tuned with
+constexpr int kBurstPuffs = 10;
+constexpr float kBurstPuffSize = 0.02f;
+constexpr int kBangFrames = 79;
+constexpr int kBurstSparkles = 30;
 
 }  // namespace
 
@@ -54,8 +58,18 @@ void applySway(Instance* self, float frames) {
     if (sway.motionMode & kSwayUpAndDown) self->pos.y = sway.home.y + swayOffset(frames, kQuarterTurn);
 }
 
+void burstFire(const Instance* self) { createExplosionCloud(self->pos, kBurstPuffs, kBurstPuffSize); }
+
+void burstBang(const Instance* self, float volume, float fadeOff) {
+    init_SoundFXCount(kBankSounds, self->pos, kSoundBurst, kPositional, kBangFrames, volume, fadeOff);
+}
+
+void burstSparkles(const Instance* self) {
+    splashPartCode(self->pos, kBurstSparkles, sprites[kSpriteSparkle], kSplashMixed);
+}
+
 void burstTarget(const Instance* self, float volume, float fadeOff) {
-    createExplosionCloud(self->pos, 10, 0.02f);
-    init_SoundFXCount(kBankSounds, self->pos, kSoundBurst, kPositional, 79, volume, fadeOff);
-    splashPartCode(self->pos, 30, sprites[kSpriteSparkle], kSplashMixed);
+    burstFire(self);
+    burstBang(self, volume, fadeOff);
+    burstSparkles(self);
 }

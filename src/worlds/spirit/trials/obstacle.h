@@ -33,5 +33,11 @@ void applySway(Instance* self, float frames);
 // Beyond this camera distance an obstacle stands still and is silent.
 inline constexpr float kObstacleRange = 8.0f;
 
+// A target that goes off shows fire and sparkles and makes a bang. Each is a step of its own, because a fan button
+// makes them in another order than a seal.
+void burstFire(const Instance* self);
+void burstBang(const Instance* self, float volume, float fadeOff);
+void burstSparkles(const Instance* self);
+
 // A seal goes off: fire, a bang and sparkles.
 void burstTarget(const Instance* self, float volume, float fadeOff);
