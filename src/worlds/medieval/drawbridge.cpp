@@ -88,5 +88,5 @@ void drawbridgeCode(Instance* self) {
     auto& bridge = record<Drawbridge>(self);
     if (dorrelPuzzles.kingKeys >= kKingKeysGoal) bridge.bridgeLocked = false;
     if (!bridge.bridgeLocked) lower(self, bridge);
-    objB_gam_checkPlayerCollision(self);
+    pushHeroOutWithin(self, self->radius);  // its own radius, whatever its scale
 }

@@ -32,7 +32,7 @@ void initSign(int slot) {
 void signCode(Instance* self) {
     if (self->camDist > 5.0f || !self->visible) return;
     auto& sign = record<Sign>(self);
-    objB_gam_checkPlayerCollision(self);
+    pushHeroOutWithin(self, self->radius);  // its own radius, whatever its scale
 
     sign.swingSpeed += 7.5f * (kGravity * self->angX);
     sign.swingSpeed *= 0.999f;
