@@ -2,7 +2,10 @@
 
 namespace {
 
-// A sixtieth of a second, rounded down. Everything that runs on secondsPassed is tuned to this value.
+// A sixtieth of a second, rounded down. Everything that runs on secondsPassed is tuned to this value. It is added as a
+// whole number: adding 16.666666 to the clock as a float and truncating the sum would step 17 once the clock passed
+// 2^23 ms (about two hours and twenty minutes) and not move it at all from 2^29 ms (about six days), leaving every
+// timer that runs on secondsPassed standing.
 constexpr std::uint32_t kMillisecondsPerFrame = 16;
 
 }  // namespace

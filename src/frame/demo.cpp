@@ -44,6 +44,8 @@ bool loadRecording(const std::string& name) {
     const std::size_t wanted = std::min<std::size_t>(frames, buffer.size());
     const std::size_t present = std::min(wanted, in.remaining() / kPADStatusSize);
     if (present < wanted) reportBadFile(name, "the recording is cut short");
+    // Playback always runs to the buffer's end. Past a shorter recording, what was left there would replay the
+    // previous recording's pad states.
     std::ranges::fill(buffer, PADStatus{});
     for (PADStatus& status : buffer.first(present)) status = readStatus(in);
     demo.demoLevel = recordedLevel;

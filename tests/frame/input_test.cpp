@@ -322,6 +322,17 @@ TEST_F(Demo, CutsALongRecordingAndOutlastsALevelSwitch) {
     EXPECT_EQ(playToTheEnd(), 1800);
 }
 
+TEST_F(Demo, AShortRecordingAfterALongOneEndsWithThePadStill) {
+    disc.add("demos/demo_lv03_000.dat", recording(INT32_MAX, 2000));
+    disc.add("demos/demo_lv04_000.dat", recording(100, 100));
+    ASSERT_TRUE(start(3));
+    EXPECT_EQ(playToTheEnd(), 1800);
+    demoQuit();  // as the title does when the demo ends
+    demoSetPlay();
+    ASSERT_TRUE(demoStart(4, gActivePads[0]));
+    EXPECT_EQ(playToTheEnd(), 100);
+}
+
 TEST_F(Demo, ARealButtonReturnsToTheTitle) {
     disc.add("demos/demo_lv03_000.dat", recording(100, 100));
     ASSERT_TRUE(start(3));

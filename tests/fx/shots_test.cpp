@@ -188,6 +188,16 @@ TEST_F(Shots, APulseOpensTheDoorThatItReaches) {
     EXPECT_EQ(framesUntilGone(door), 500) << "after one step in the frame of the hand-over";
 }
 
+TEST_F(Shots, APulseKeepsReachingATargetThatMoves) {
+    Instance* target = makeMarker(kAxisZ * 3.0f);
+    ASSERT_TRUE(createPlasmaPulse(shooter, nullptr, target, nullptr, kOpaqueWhite, 30, nullptr, 1, 0.05f, 0.05f));
+    Instance* pulse = findByCode(plasmaPulseCode);
+    target->pos = {1.0f, 0.0f, 3.0f};
+    runObjects();
+    EXPECT_TRUE(isNear(pulse->particles[0].pos, shooter->pos));
+    EXPECT_TRUE(isNear(pulse->particles[pulse->numParticles - 1].pos, target->pos));
+}
+
 TEST_F(Shots, LightningStopsAtTheGroundAndLeavesTheLightAtHalf) {
     gen_lightning(kAxisY * -4.0f, kAxisY * -0.2f, 100, 0, false, 0.05f, 1.0f, 0.0f, 0.0f, 255.0f);
     Instance* bolt = findByCode(lightningCode);

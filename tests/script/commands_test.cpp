@@ -204,6 +204,22 @@ TEST_F(Commands, FillTheDialogueTable) {
     EXPECT_TRUE(lines[1].labelName == "Bye" && lines[1].nextSpeaker == kNoSlot);
 }
 
+TEST_F(Commands, TakeNoMoreDialoguesOrLinesThanAByteCounts) {
+    open();
+    int ctx = -1;
+    ASSERT_TRUE(runLine("num_chars: 2", ctx));
+    EXPECT_FALSE(runLine("num_chars: 256", ctx));
+    EXPECT_EQ(g_charDialogs.entries.size(), 2u);
+    EXPECT_TRUE(runLine("num_chars: 255", ctx));
+    EXPECT_EQ(g_charDialogs.entries.size(), 255u);
+
+    ASSERT_TRUE(runLine("num_scripts: 2", ctx));
+    EXPECT_FALSE(runLine("num_scripts: 256", ctx));
+    EXPECT_EQ(g_charDialogs.entries[0].lines.size(), 2u);
+    EXPECT_TRUE(runLine("num_scripts: 255", ctx));
+    EXPECT_EQ(g_charDialogs.entries[0].lines.size(), 255u);
+}
+
 // Any command anywhere, with any arguments. Worth most under the sanitizers.
 TEST_F(Commands, SurviveAScriptOfNonsense) {
     open(std::string(kCameraTypes) + "\ndefine_obj: dust sparts none");

@@ -89,7 +89,7 @@ TEST_F(Cutscene, AWaitHoldsAtItsTimeAndLeavesOtherScenesObjectsAlone) {
     EXPECT_EQ(actor->pos.x, 0.0f);
 }
 
-TEST_F(Cutscene, ADelayFreezesTheSceneButNotTheOneAfterAStop) {
+TEST_F(Cutscene, ADelayFreezesTheSceneButNotTheOneAfterAStopOrANewLabel) {
     setActs("act_label: 0 a\n act_begin_playback: 0\n act_delay: 1 2\n act_end_playback: 9");
     setPath({{0.0f, 0.0f}, {8.0f, 8.0f}});
     globalTomAnim_playLabel("a");
@@ -98,13 +98,18 @@ TEST_F(Cutscene, ADelayFreezesTheSceneButNotTheOneAfterAStop) {
     play(4);
     EXPECT_EQ(actor->pos.x, 1.5f);
 
-    globalTomAnim_playLabel("a");
-    play(10);
-    ASSERT_TRUE(g_tomAnim.delaying);
-    globalTomAnim_stop();
-    globalTomAnim_playLabel("a");
-    play(4);
-    EXPECT_EQ(actor->pos.x, 0.5f);
+    for (const bool stopFirst : {true, false}) {
+        globalTomAnim_playLabel("a");
+        play(10);
+        ASSERT_TRUE(g_tomAnim.delaying);
+        if (stopFirst) {
+            globalTomAnim_stop();
+            EXPECT_FALSE(g_tomAnim.delaying);
+        }
+        globalTomAnim_playLabel("a");
+        play(4);
+        EXPECT_EQ(actor->pos.x, 0.5f) << (stopFirst ? "after a stop" : "straight from the delay");
+    }
 }
 
 TEST_F(Cutscene, AFadingLabelStartsWhenTheScreenIsBlack) {

@@ -29,6 +29,8 @@ void getSaveInfo(const MemCardGames& table) {
     for (std::size_t number = kFirstSaveFile; number < table.size(); ++number) {
         if (table[number].empty) continue;
         SaveRecord record;
+        // A failed read fills nothing. Taking the level and progress from the record anyway would show those of the
+        // file read before it (or of none) as this one's, so such a file is listed as unreadable instead.
         saveUnreadable[number] = loadMemCardGame(table[number], record) != CardResult::Ok;
         levelArray[number] = record.resumeLevel;
         percentage[number] = record.progress;

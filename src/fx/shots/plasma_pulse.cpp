@@ -173,6 +173,8 @@ void plasmaPulseCode(Instance* self) {
     const RwV3d start = startOf(pulse.shooter, pulse.frame);
     RwV3d end = endOf(pulse);
     if (Instance* obstacle = nullptr; line_collideReturnObject(obstacle, start, end)) blockAt(pulse, end, obstacle);
+    // The target may move while the shooter stands still: a ribbon laid out again only when its start moved would
+    // stay on the target's old place.
     if (RwV3dDistance(start, pulse.start) >= kLeastMove || RwV3dDistance(end, pulse.end) >= kLeastMove) {
         layOut(self, start, end);
     }

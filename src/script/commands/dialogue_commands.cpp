@@ -9,7 +9,9 @@
 namespace {
 
 constexpr int kLinesPerDialogue = 256;
-constexpr int kMaxCount = 255;  // of dialogues, and of lines in one
+// Of dialogues, and of lines in one. Each count is a byte of the dialogue table, so a longer list is refused whole:
+// n entries under a count of n mod 256 would be a table whose count and contents disagree.
+constexpr int kMaxCount = 255;
 constexpr int kLastCursor = std::numeric_limits<int>::max() - kLinesPerDialogue;
 
 int dialogueNumber(const Command& command) { return command.ctx < 0 ? -1 : command.ctx / kLinesPerDialogue; }

@@ -58,6 +58,8 @@ int fadeFrames(const CpsLine& line, ActToken which) {
 void startLabel(std::string_view label) {
     globalTomAnim_setupForLabel(label);
     globalTomAnim_play();
+    // A label may start in the middle of an "act_delay:". Left set, the delay would hold the new scene's time still
+    // while only the old delay's clock ran on.
     g_tomAnim.delaying = false;
     if (cinematic < 0.0f) cinematic = 0.0f;
     if (dorrelInst) dorrelInst->flags &= ~kHeroFlagComet;
@@ -67,6 +69,8 @@ void resetPlayback() {
     globalTomAnim_restart();
     g_tomAnim.paused = true;
     g_tomAnim.speed = 0.0f;
+    // A stop during an "act_delay:" ends the delay too: a stopped timeline that kept it would start the next scene
+    // frozen, however that scene is started.
     g_tomAnim.delaying = false;
     releaseScriptCameras();
     cinematic = kNoCinematic;
