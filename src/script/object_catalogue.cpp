@@ -70,8 +70,19 @@ constexpr CachedIndex kCachedIndices[] = {
 // The entries so far, while the definition file runs.
 std::optional<std::vector<objTOCElement>> definitions;
 
+void scriptE_negateDorrelDefines() {
+    for (const CachedIndex& cached : kCachedIndices) cached.index = kNoType;
+}
+
+// Stores the index into the first cache of its name, over what an earlier entry of that name left there.
+void scriptE_isNameADorrelDefine(int index) {
+    const auto cached = std::ranges::find(kCachedIndices, g_objTOC[index].name, &CachedIndex::name);
+    if (cached != std::end(kCachedIndices)) cached->index = index;
+}
+
 void scriptE_setupObjTOCDefines() {
-    for (const auto& [index, name] : kCachedIndices) index = g_objTOC_findIndexForName(name);
+    scriptE_negateDorrelDefines();
+    for (int index = 0; index < std::ssize(g_objTOC); ++index) scriptE_isNameADorrelDefine(index);
 }
 
 void objTOC_sortByObjName() { std::ranges::stable_sort(g_objTOC, {}, &objTOCElement::name); }

@@ -118,6 +118,26 @@ TEST_F(Archive, CountsEachBuffersHeaderAgainstTheResourceArena) {
     EXPECT_EQ(contentsOf("second"), half);
 }
 
+TEST_F(Archive, SaysWhetherAFileIsTooLargeForTheArenaOrOnlyForWhatIsLeftOfIt) {
+    constexpr int kSector = 2048;
+    disc.add("small", "x");
+    disc.add("exact", std::string(4 * kSector, 'x'));
+    disc.add("over", std::string(4 * kSector + 1, 'x'));
+    disc.mount();
+    RwResourcesSetArenaSize(32 + 4 * kSector);
+    RwFile* small = hffFopen("small", "r");
+    ASSERT_NE(small, nullptr);
+    CaptureStderr();
+    EXPECT_EQ(hffFopen("exact", "r"), nullptr);
+    EXPECT_EQ(hffFopen("over", "r"), nullptr);
+    const std::string reports = GetCapturedStderr();
+    EXPECT_EQ(reports,
+              "dorrel: exact: does not fit in the resource arena beside the files already open\n"
+              "dorrel: over: too large for the resource arena\n");
+    hffFclose(small);
+    EXPECT_EQ(contentsOf("exact").size(), 4u * kSector);
+}
+
 TEST_F(Archive, RefusesADamagedDirectory) {
     disc.insert();
     const std::string damaged[] = {

@@ -334,12 +334,17 @@ TEST(CardMessages, OnTheSampleDiscFitTheirBox) {
 
 using SavesWithoutPictures = FrontEnd;
 
-TEST_F(SavesWithoutPictures, AreStillWritten) {
+TEST_F(SavesWithoutPictures, AreStillWrittenWithTheIconLookedForFirst) {
     MemCardGame file;
     SaveRecord loaded;
+    testing::internal::CaptureStderr();
     EXPECT_EQ(saveMemCardGame(file, saveFileName(1), resumableSnapshot()), Ok);
+    const std::string reports = testing::internal::GetCapturedStderr();
     EXPECT_EQ(loadMemCardGame(file, loaded), Ok);
     EXPECT_EQ(badFileReports(), 2);
+    const std::size_t icon = reports.find("models/icon.tpl");
+    ASSERT_NE(icon, std::string::npos) << reports;
+    EXPECT_LT(icon, reports.find("models/banner.tpl")) << reports;
 }
 
 }  // namespace

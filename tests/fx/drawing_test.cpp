@@ -164,4 +164,28 @@ TEST_F(EffectDrawing, ScorchMarksLieOnLevelGroundCoolFadeAndPushOutTheOldest) {
     EXPECT_EQ(spots->numParticles, 0);
 }
 
+TEST_F(EffectDrawing, AScorchMarkOnASlopeHasItsCornersWhereTheyAreMeasured) {
+    spots_id = init_particle_inst({}, spotsCode, spot_drawcode, 8);
+    Instance* spots = instanceAt(spots_id);
+    const RwV3d slope{0.3f, 1.0f, -0.7f};
+    const RwV3d normal = unit(slope);
+    const std::pair<RwV3d, float> burns[] = {
+        {{1.3f, -0.2f, 5.7f}, 0.37f}, {{-12.6f, 3.1f, 0.9f}, 0.2f}, {{0.05f, 40.3f, -7.7f}, 1.9f}};
+    for (int i = 0; i < std::ssize(burns); ++i) {
+        RwV3d at = burns[i].first;
+        const float size = burns[i].second;
+        createBurn(at, slope, nullptr, kBurnCools, {255, 200, 100, 255}, size);
+        const Particle& spot = spots->particles[i];
+        const RwV3d right = transformVector(unit(cross(kAxisY, normal)), rotationMatrix(normal, spot.angle));
+        const RwV3d up = cross(normal, right);
+        const float h = 0.5f * size;
+        // Each corner from the centre, one term at a time.
+        const RwV3d corners[] = {spot.pos + up * (kApexDistance * h), spot.pos - up * (kBaseDistance * h) + right * h,
+                                 spot.pos - up * (kBaseDistance * h) - right * h};
+        for (int corner = 0; corner < 3; ++corner) {
+            EXPECT_EQ(spots->triangles[i].vertices[corner].pos, corners[corner]) << i << ", corner " << corner;
+        }
+    }
+}
+
 }  // namespace

@@ -85,12 +85,29 @@ TEST_F(EffectObjects, SteamCommandsIgnoreOtherObjectsAndBadTextures) {
 }
 
 TEST_F(EffectObjects, TheIntroTextTwinklesInRangeAndFadesAway) {
+    static RwTexture fontPages[2];
+    sprites[kSpriteFontPage1] = &fontPages[0];
+    sprites[kSpriteFontPage2] = &fontPages[1];
     INTRO_TEXT = true;
     createIntroText("A,\x01\x90\xC9 and enough words to need more than one line of the screen", 3000);
     Instance* text = findByCode(introTextCode);
     const std::span<Particle> glyphs = liveParticles(text);
     EXPECT_FLOAT_EQ(glyphs[1].pos.y, glyphs[0].pos.y - 0.005f);
     EXPECT_NEAR(glyphs.back().pos.y, glyphs[0].pos.y - 0.03f, 1e-6f);
+
+    // Neither font page holds 0x01 or 0x90: each shows the space's picture and moves on by a space's width.
+    struct Cell {
+        float uMin, vMin, uMax, vMax;
+        bool operator==(const Cell&) const = default;
+    };
+    const Particle& space = glyphs[5];
+    const float spaceWidth = space.pos.x - glyphs[6].pos.x;
+    ASSERT_EQ(glyphs[4].texture, &fontPages[1]) << "0xC9 is on the other page";
+    for (const int unheld : {2, 3}) {
+        EXPECT_EQ(glyphs[unheld].texture, space.texture) << unheld;
+        EXPECT_EQ(effectWork<Cell>(glyphs[unheld]), effectWork<Cell>(space)) << unheld;
+        EXPECT_NEAR(glyphs[unheld].pos.x - glyphs[unheld + 1].pos.x, spaceWidth, 1e-6f) << unheld;
+    }
 
     runObjects(120);
     for (int frame = 0; frame < 2700; ++frame) {
@@ -101,6 +118,7 @@ TEST_F(EffectObjects, TheIntroTextTwinklesInRangeAndFadesAway) {
     runObjects();
     pad = 0;
     EXPECT_LE(framesUntilGone(text), 86);
+    sprites[kSpriteFontPage1] = sprites[kSpriteFontPage2] = nullptr;
 }
 
 TEST_F(EffectObjects, TheIntroTextGoesForGoodWhenItIsClearedWhileFading) {

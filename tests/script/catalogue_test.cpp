@@ -30,12 +30,13 @@ TEST_F(Catalogue, SortsTheDefinitionsAndSkipsOtherLines) {
             define_obj: too short
             echo: hello
             path2_obd: objects.obd
-            define_obj: apple mystery panel.dff)");
-    ASSERT_EQ(g_objTOC.size(), 3u);
+            define_obj: apple mystery panel.dff
+            define_obj: Glow basic panel.dff)");
+    ASSERT_EQ(g_objTOC.size(), 4u);
     EXPECT_EQ(g_objTOC[0].name, "apple");
-    EXPECT_EQ(GLOW, 1);
+    EXPECT_EQ(GLOW, 2) << "the later of the two";
     EXPECT_EQ(BAT, kNoType);
-    EXPECT_EQ(g_objTOC_findIndexForName("zEBRA"), 2);
+    EXPECT_EQ(g_objTOC_findIndexForName("zEBRA"), 3);
     EXPECT_FALSE(runLine("define_obj: late basic panel.dff", nullptr));
 
     EXPECT_EQ(g_objTOC_loadDffByName("apple"), 0);

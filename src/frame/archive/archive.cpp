@@ -15,6 +15,7 @@
 #include "platform/console/os.h"
 #include "platform/console/video.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/memory.h"
 #include "platform/engine/stream.h"
 #include "platform/report.h"
 
@@ -81,10 +82,10 @@ const char* load(const ArchiveDirectory::Entry& entry, OpenFile& file) {
     const std::uint32_t length = (entry.size + (kDiscSectorSize - 1u)) / kDiscSectorSize * kDiscSectorSize;
     auto* entryStart = static_cast<std::uint8_t*>(RwResourcesAllocate(kArenaEntryHeader + length));
     if (!entryStart) {
-        // Only open files live in the arena, so with none open the file is too large for it.
-        const bool othersOpen = std::ranges::any_of(fileHandles, [](const OpenFile& open) { return open.size != 0; });
-        return othersOpen ? "does not fit in the resource arena beside the files already open"
-                          : "too large for the resource arena";
+        // Only open files live in the arena, so a file that would fit in it alone is kept out by the others.
+        return kArenaEntryHeader + length > RwResourcesGetArenaSize()
+                   ? "too large for the resource arena"
+                   : "does not fit in the resource arena beside the files already open";
     }
     std::uint8_t* buffer = entryStart + kArenaEntryHeader;
     if (reinterpret_cast<std::uintptr_t>(buffer) % kBufferAlignment != 0) {

@@ -136,11 +136,13 @@ bool copyFirstPicture(ByteView file, std::size_t imageSize, ByteWriter& out) {
     return true;
 }
 
-void writePicture(const CardPicture& picture, ByteWriter& out) {
+// The picture's image and palette bytes, or zeros in their place when the file is missing or wrong.
+Bytes readPicture(const CardPicture& picture) {
+    ByteWriter out;
     const std::optional<Bytes> file = readArchiveFile(picture.path);
-    if (file && copyFirstPicture(*file, picture.imageSize, out)) return;
+    if (file && copyFirstPicture(*file, picture.imageSize, out)) return out.take();
     if (file) reportBadFile(picture.path, "not a texture palette of the right version and size");
-    out.zeros(picture.imageSize + kPaletteSize);
+    return Bytes(picture.imageSize + kPaletteSize);
 }
 
 }  // namespace
@@ -158,8 +160,11 @@ Bytes encodeSaveFile(std::string_view name, const SaveRecord& record) {
     ByteWriter out;
     out.text(kGameTitle, kCommentWidth);
     out.text(name, kCommentWidth);
-    writePicture(kBanner, out);
-    writePicture(kIcon, out);
+    // The icon is read first, though the banner comes first in the file.
+    const Bytes icon = readPicture(kIcon);
+    const Bytes banner = readPicture(kBanner);
+    out.bytes(banner);
+    out.bytes(icon);
     out.u32(saveChecksum(payload.data()));
     out.bytes(payload.data());
     out.align(kSaveFileSize);

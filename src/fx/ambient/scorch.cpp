@@ -28,9 +28,12 @@ ParticleTriangle lyingTriangle(const Particle& spot, const RwV3d& normal) {
     RwV3d right = unit(cross(kAxisY, normal));
     if (RwV3dZeroLength(right)) right = kAxisX;  // on level ground
     right = transformVector(right, rotationMatrix(normal, spot.angle));
-    ParticleTriangle triangle{spriteTriangle(spot.pos, right, cross(normal, right), spot.size, spot.rgba)};
-    triangle.vertices[0].v = kSpotApexV;
-    return triangle;
+    const RwV3d up = cross(normal, right);
+    const float half = 0.5f * spot.size;
+    const RwV3d& centre = spot.pos;
+    return {{vertexAt(centre + up * (kApexDistance * half), spot.rgba, 0.5f, kSpotApexV),
+             vertexAt(centre - up * (kBaseDistance * half) + right * half, spot.rgba, 1.0f, 1.0f),
+             vertexAt(centre - up * (kBaseDistance * half) - right * half, spot.rgba, 0.0f, 1.0f)}};
 }
 
 // True once it is black.

@@ -111,6 +111,8 @@ void RwFreeListPurgeAllFreeLists() { FreeList::purgeAll(); }
 
 void RwResourcesSetArenaSize(std::size_t size) { arenaSize = size; }
 
+std::size_t RwResourcesGetArenaSize() { return arenaSize; }
+
 void* RwResourcesAllocate(std::size_t size) {
     if (size > arenaSize || arenaUsed > arenaSize - size) return nullptr;
     arenaUsed += size;

@@ -19,6 +19,7 @@ void RwFreeListPurgeAllFreeLists();
 
 // The resource arena: a budget for short-lived buffers such as open files.
 void RwResourcesSetArenaSize(std::size_t size);
+std::size_t RwResourcesGetArenaSize();
 // Aligned to 32 bytes. Null when the arena has no room.
 void* RwResourcesAllocate(std::size_t size);
 void RwResourcesFree(void* entry);

@@ -93,8 +93,10 @@ void jLadderArcCode(Instance* self) {
         nodes.front().pos = arc.arcStart;
         nodes.back().pos = arc.arcEnd;
         for (int i = 1; i < last; ++i) {
-            const float along = static_cast<float>(i) / static_cast<float>(last);
-            nodes[i].pos = arc.arcStart + (arc.arcEnd - arc.arcStart) * along + RwV3dCreateRandPointInSph(kJitter);
+            // Multiplied before it divides, as along the other arcs.
+            const RwV3d onLine =
+                arc.arcStart + (arc.arcEnd - arc.arcStart) * static_cast<float>(i) / static_cast<float>(last);
+            nodes[i].pos = onLine + RwV3dCreateRandPointInSph(kJitter);
             nodes[i].rgba.alpha = 255;
         }
     }
