@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "enemies/spectre2/ribbons.h"
 #include "enemies/spectre2/spectre2.h"
 #include "frame/level_request.h"
@@ -10,6 +12,8 @@
 #include "platform/engine/frame.h"
 #include "support/road.h"
 #include "world/camera/game_camera.h"
+#include "world/level.h"
+#include "worlds/spirit/castle/boundary.h"
 #include "worlds/spirit/castle/seals.h"
 
 namespace {
@@ -82,6 +86,30 @@ TEST(Roads, CastleDomeHoldsTheHeroAndTheVortexReturnsHim) {
         EXPECT_EQ(camMode[camActiveCamera], kCameraFollow);
     }
     EXPECT_EQ(dorrelStats.health, health);
+}
+
+// Below the castle the sinking grows as 1 / the distance from the vortex's axis, right up to it.
+TEST(Roads, CastleVortexSinksTheHeroTheFasterTheNearerHeIsToItsAxis) {
+    Road road;
+    ASSERT_TRUE(enterCastle(road));
+    dismissSpectres();
+    const auto sinkAt = [](const RwV3d& place) {
+        dorrelInst->pos = place;
+        lvl10Door_code2(nullptr);
+        return place.y - dorrelInst->pos.y;
+    };
+    // At 5 below the middle the pull is full, and the sinking (5 - 1.5) / 1.5 x 0.005 x 15 / r.
+    for (const float r : {0.01f, 0.04f, 0.5f, 3.0f}) {
+        const RwV3d place = WorldMiddle + RwV3d{r, -5.0f, 0.0f};
+        EXPECT_NEAR(sinkAt(place) * RwV3dLength(horizontal(place - WorldMiddle)), 0.175f, 1e-4f) << r;
+    }
+
+    // On the axis itself the sinking has no bound: he goes past the bottom, and with the next frame back to the start.
+    sinkAt(WorldMiddle + RwV3d{0.0f, -5.0f, 0.0f});
+    EXPECT_TRUE(std::isfinite(dorrelInst->pos.y));
+    EXPECT_LT(dorrelInst->pos.y - WorldMiddle.y, -40.0f);
+    lvl10Door_code2(nullptr);
+    EXPECT_EQ(dorrelInst->pos, StartPos);
 }
 
 TEST(Roads, RibbonSpectreWakesAttacksFreezesDiesAndReturns) {

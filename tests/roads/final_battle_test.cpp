@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "enemies/vorlak/actions.h"
 #include "enemies/vorlak/arena/cage.h"
 #include "enemies/vorlak/arena/dome.h"
@@ -13,6 +15,7 @@
 #include "enemies/wraith.h"
 #include "frame/level_request.h"
 #include "frame/maths.h"
+#include "frame/random.h"
 #include "frontend/quest_progress.h"
 #include "frontend/settings.h"
 #include "fx/trails/point_trail.h"
@@ -216,6 +219,29 @@ TEST_F(FinalBattle, AHomingBlastReachesAHeroWhomNoArcCould) {
         EXPECT_EQ(firstHitAt(vorlak->pos + offset, 200), kDefaultDamage);
         road.wait(70);
     }
+}
+
+// Just under the steepest arc the flight takes less than a frame, and the blast is thrown as fast as that needs: it
+// reaches the hero at once, where a straight throw would take many frames.
+TEST_F(FinalBattle, AHomingBlastLobbedJustUnderItsSteepestArcArrivesAtOnce) {
+    startFight();
+    vorlak->code = nullptr;
+    vorlak->pos = {2.0f, 0.7f, 0.0f};
+    float* const jitter = randIndex;
+    fireBigVorlakHomingBlast(vorlak, nullptr);
+    Instance* first = objectRunning(bigVorlakHomingBlastCode);
+    ASSERT_TRUE(first);
+    const RwV3d start = first->pos;
+    del_inst(first);
+
+    // 0.4 away and 0.0000853 under the line of the steepest arc, which is 0.8 frames of flight.
+    constexpr float kReach = 0.4f;
+    const float rise = 0.707f * kReach - 0.0000853f;
+    const RwV3d target = start + RwV3d{std::sqrt(square(kReach) - square(rise)), rise, 0.0f};
+    road.place(target);
+    randIndex = jitter;  // so that it starts there again
+    fireBigVorlakHomingBlast(vorlak, nullptr);
+    EXPECT_EQ(firstHitAt(target, 3), kDefaultDamage);
 }
 
 TEST_F(FinalBattle, AWraithAnswersAShotAndDiesOfThree) {

@@ -17,7 +17,9 @@
 #include "fx/ambient/electric_chain.h"
 #include "hero/hero.h"
 #include "platform/engine/frame.h"
+#include "script/generic/placement.h"
 #include "script/particles.h"
+#include "support/object_stage.h"
 #include "world/banks/sound_ids.h"
 #include "worlds/factory/chasing_light.h"
 #include "worlds/factory/factory_object.h"
@@ -152,7 +154,6 @@ TEST(Roads, MachinePartsRefuseWhatTheyCannotDo) {
     Instance* part = objectNamed("chestb1");
     const RwV3d home = part->pos;
     factoryObj_clear(part);
-    factoryObj_setupPosTo(part, {}, kAxisY, 0.0f);
     factoryObj_setupFObjSwitch(part, false, 32, "shoot_me", 1, 1.0f);
     level12_setBoostid(part, 0);
     level12_enablePuzzles();
@@ -164,6 +165,39 @@ TEST(Roads, MachinePartsRefuseWhatTheyCannotDo) {
     g_factory.boostCount = 0;
     road.wait(10);
     EXPECT_EQ(record<FactoryObject>(objectNamed("dynamo")).drive, 0.0f);
+}
+
+// A motion of no duration takes no time: a part that goes to an end is there at once, one that goes back and forth
+// flips between its ends, and one that keeps going has no pace: it stands still.
+TEST(Roads, MachinePartsOfNoDurationArriveAtOnce) {
+    WorksRoad road;
+    road.place(objectNamed("dynamo")->pos + kAxisX * 3.0f);
+    Instance* part = objectNamed("chestb1");
+    const RwV3d home = part->pos, facing = anglesOf(part);
+    static constexpr RwV3d kTurn{0.0f, 90.0f, 0.0f};
+    const struct {
+        const char* motion;
+        void (*setUp)(Instance*);
+        bool heldStill;  // by a drive of nothing
+        RwV3d pos, angles;
+    } cases[] = {
+        {"slides to", [](Instance* p) { factoryObj_setupPosTo(p, {}, kAxisY, 0.0f); }, false, kAxisY, {}},
+        {"turns to", [](Instance* p) { factoryObj_setupRotTo(p, {}, kTurn, 0.0f); }, false, {}, kTurn},
+        {"slides between", [](Instance* p) { factoryObj_setupPosBetween(p, kAxisX, kAxisY, 0.0f); }, false, kAxisY, {}},
+        {"stands between", [](Instance* p) { factoryObj_setupPosBetween(p, kAxisX, kAxisY, 0.0f); }, true, kAxisX, {}},
+        {"slides on", [](Instance* p) { factoryObj_setupPosConst(p, kAxisY, 0.0f); }, false, {}, {}},
+        {"turns on", [](Instance* p) { factoryObj_setupRotConst(p, kTurn, 0.0f); }, false, {}, {}},
+    };
+    for (const auto& [motion, setUp, heldStill, pos, angles] : cases) {
+        part->pos = home;
+        setAngles(part, facing);
+        factoryObj_clear(part);
+        setUp(part);
+        if (heldStill) record<FactoryObject>(part).driveState = FactoryDrive::Off;
+        road.wait(3);  // there and back again, and there
+        EXPECT_TRUE(isNear(part->pos, home + pos)) << motion;
+        EXPECT_TRUE(isNear(anglesOf(part), facing + angles)) << motion;
+    }
 }
 
 TEST(Roads, TheLightsAndSparksOfTheWorks) {

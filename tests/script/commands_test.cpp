@@ -1,3 +1,5 @@
+#include <array>
+#include <limits>
 #include <random>
 
 #include "frontend/dialogue.h"
@@ -98,6 +100,37 @@ TEST_F(Commands, SetUpZonesAndChests) {
     runLine("chestGems: 1 2 3 4", self);
     EXPECT_EQ(MAX_NUM_OF_GEMS_PER_LEVEL, 60);
     EXPECT_EQ(record<ChestGems>(self).redGems, 3);
+}
+
+// A chest holds what its line says, however many; only counts whose sums would not fit in an int are refused.
+TEST_F(Commands, CountChestGemsAsWrittenUnlessTheTotalOverflows) {
+    open();
+    Instance* self = place();
+    self->code = chestCode;
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const struct {
+        const char* line;
+        int totalBefore;
+        bool accepted;
+        std::array<int, 4> counts;
+        int totalAfter;
+    } cases[] = {
+        {"chestGems: 0 0 0 10001", 0, true, {0, 0, 0, 10001}, 100010},
+        {"chestGems: 20000 -3 0 0", 5, true, {20000, -3, 0, 0}, 19999},
+        {"chestGems: 7 0 0 214748364", 0, true, {7, 0, 0, 214748364}, kMost},
+        {"chestGems: 7 0 0 214748364", 1, false, {1, 1, 1, 1}, 1},    // the level's total
+        {"chestGems: 0 0 0 214748365", 0, false, {1, 1, 1, 1}, 0},    // the chest's own worth
+        {"chestGems: 0 0 0 -214748365", 0, false, {1, 1, 1, 1}, 0},   // the same below
+        {"chestGems: 2147483647 1 0 -1", 0, false, {1, 1, 1, 1}, 0},  // on the way to a sum that would fit
+        {"chestGems: 0 0 3000000000 0", 0, false, {1, 1, 1, 1}, 0},   // a count beyond an int
+    };
+    for (const auto& [line, totalBefore, accepted, counts, totalAfter] : cases) {
+        MAX_NUM_OF_GEMS_PER_LEVEL = totalBefore;
+        ChestGems& gems = record<ChestGems>(self) = {1, 1, 1, 1};
+        EXPECT_EQ(runLine(line, self), accepted) << line;
+        EXPECT_EQ((std::array{gems.greenGems, gems.blueGems, gems.redGems, gems.yellowGems}), counts) << line;
+        EXPECT_EQ(MAX_NUM_OF_GEMS_PER_LEVEL, totalAfter) << line;
+    }
 }
 
 TEST_F(Commands, FillKeyframeChannelsWithCompleteLinesOnly) {

@@ -48,13 +48,15 @@ struct Lob {
     float frames;
 };
 
-// No arc of this climb reaches a target straight below or steeply above: it is then thrown straight.
+// No arc of this climb reaches a target straight below or steeply above: it is then thrown straight. A target just
+// under the steepest arc is reached in under a frame, by a throw as fast as that takes.
 Lob lobOver(const RwV3d& offset) {
     const RwV3d toward = unit(offset);
     const RwV3d direction = unit({toward.x, kClimb, toward.z});
     const float slantRange = divideOrZero(RwV3dLength(horizontal(offset)), RwV3dLength(horizontal(direction)));
     const float framesSquared = 2.0f * (offset.y - direction.y * slantRange) / kGravity;
-    if (slantRange == 0.0f || framesSquared < 1.0f) {
+    // Above the steepest arc the flight time is the root of a negative; on it, no time, and the speed a division by 0.
+    if (slantRange == 0.0f || framesSquared <= 0.0f) {
         return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};
     }
     const float frames = std::sqrt(framesSquared);

@@ -1,8 +1,8 @@
 // Settings for objects whose behaviour comes from their type: sounds, light and fog, emitters and set pieces.
 #include <array>
 #include <cstdint>
+#include <optional>
 
-#include "frame/maths.h"
 #include "frontend/save/save_record.h"
 #include "fx/ambient/steam.h"
 #include "script/commands/command_table.h"
@@ -142,15 +142,32 @@ void scriptExe_createObjTextureSwapInst(Command& command) {
     createObjTextureSwapInst(command.self, prefix, command.popInt());
 }
 
-// More gems than a level could ever hold are a slip of the pen, and must not overflow the totals.
-constexpr int kMaxChestGems = 10000;
-int popGemCount(Command& command) { return clampTo(command.popInt(), -kMaxChestGems, kMaxChestGems); }
+// The level's gem total with the chest's worth added, step by step as the chest adds it up; nothing when a step would
+// not fit in an int.
+std::optional<int> levelTotalWith(const ChestGems& gems) {
+    int blue = 0;
+    int red = 0;
+    int yellow = 0;
+    int worth = 0;
+    int total = 0;
+    if (__builtin_mul_overflow(gems.blueGems, 2, &blue) || __builtin_mul_overflow(gems.redGems, 5, &red) ||
+        __builtin_mul_overflow(gems.yellowGems, 10, &yellow) || __builtin_add_overflow(gems.greenGems, blue, &worth) ||
+        __builtin_add_overflow(worth, red, &worth) || __builtin_add_overflow(worth, yellow, &worth) ||
+        __builtin_add_overflow(MAX_NUM_OF_GEMS_PER_LEVEL, worth, &total)) {
+        return std::nullopt;
+    }
+    return total;
+}
 
 void scriptExe_setupChestGems(Command& command) {
     if (command.self->code != chestCode) return;
-    auto& gems = record<ChestGems>(command.self);
-    gems = {popGemCount(command), popGemCount(command), popGemCount(command), popGemCount(command)};
-    MAX_NUM_OF_GEMS_PER_LEVEL += gems.value();
+    const ChestGems gems{command.popInt(), command.popInt(), command.popInt(), command.popInt()};
+    // Counts whose worth, or the level's total with it, would not fit are refused, and the chest keeps what it had:
+    // the sums would wrap round to a wrong total, even a negative one.
+    const std::optional<int> total = levelTotalWith(gems);
+    if (!total) return command.refuse();
+    record<ChestGems>(command.self) = gems;
+    MAX_NUM_OF_GEMS_PER_LEVEL = *total;
 }
 
 void scriptExe_add_halo(Command& command) {

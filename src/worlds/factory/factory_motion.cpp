@@ -1,6 +1,7 @@
 #include "worlds/factory/factory_motion.h"
 
 #include "frame/clock.h"
+#include "frame/maths.h"
 #include "frame/random.h"
 #include "script/generic/placement.h"
 #include "script/object_catalogue.h"
@@ -19,7 +20,10 @@ constexpr float kShakeRange = 5.5f;
 
 // True when that takes it past an end.
 bool advance(FactoryMotion& motion, float drive) {
-    motion.progress += motion.dir * secondsPassed * drive / motion.duration;
+    const float step = motion.dir * secondsPassed * drive;
+    // A motion of no duration passes its end at the first step. A step of nothing over no duration would make the
+    // progress, and so the pose, not a number: the part holds still instead.
+    motion.progress += step == 0.0f && motion.duration == 0.0f ? 0.0f : step / motion.duration;
     return motion.progress > 1.0f || motion.progress < 0.0f;
 }
 
@@ -39,7 +43,8 @@ void stopAtEnd(FactoryObject& part, FactoryMotion& motion) {
 RwV3d poseOf(const FactoryMotion& motion) { return motion.from + (motion.to - motion.from) * motion.progress; }
 
 RwV3d steadyStep(FactoryMotion& motion, float drive) {
-    motion.progress = secondsPassed * drive / motion.duration;
+    // With no duration the pace would be infinite: such a part stands still rather than leave for infinity.
+    motion.progress = divideOrZero(secondsPassed * drive, motion.duration);
     return motion.to * motion.progress;
 }
 

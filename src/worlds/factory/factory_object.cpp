@@ -24,7 +24,6 @@ constexpr int kPushOutPasses = 25;
 
 void startMotion(FactoryObject& part, FactoryMotion& motion, Type type, const RwV3d& start, const RwV3d& from,
                  const RwV3d& to, float duration) {
-    if (duration == 0.0f) return;
     motion = {type, start, from + start, type == Type::Const ? to : to + start, duration, 0.0f, motion.dir};
     part.driveState = FactoryDrive::SpinningUp;
 }

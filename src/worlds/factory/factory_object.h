@@ -75,8 +75,8 @@ void instSetup_factoryObjLit(Instance* self);
 // Whether the hero's sphere is in the part's geometry; `corrected` is then the nearest place outside it.
 bool factoryObj_touchesHero(Instance* self, RwV3d& corrected);
 
-// For the script commands. `from` and `to` are offsets from the object's present values. A motion without a duration
-// and a switch number outside 0..31 are refused.
+// For the script commands. `from` and `to` are offsets from the object's present values. A motion of no duration goes
+// from end to end at once, and a steady one of no duration stands still. A switch number outside 0..31 is refused.
 void factoryObj_setupPosTo(Instance* self, const RwV3d& from, const RwV3d& to, float duration);
 void factoryObj_setupPosBetween(Instance* self, const RwV3d& from, const RwV3d& to, float duration);
 void factoryObj_setupRotTo(Instance* self, const RwV3d& from, const RwV3d& to, float duration);

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kDomeRadius = 15.0f;
-constexpr float kEyeRadius = 0.05f;  // the sinking grows toward the axis, but no further within this
 
 // Heights from the world's middle.
 constexpr float kPullBegins = -1.5f;
@@ -18,6 +17,7 @@ constexpr float kPullIsFull = -2.3f;
 constexpr float kDomeEnds = -3.0f;
 constexpr float kCameraStays = -4.5f;
 constexpr float kBottom = -40.0f;
+constexpr float kPastTheBottom = kBottom - 1.0f;
 
 void keepUnderDome(RwV3d& pos) {
     const RwV3d offset = pos - WorldMiddle;
@@ -27,11 +27,17 @@ void keepUnderDome(RwV3d& pos) {
 void dragDown(RwV3d& pos, float height) {
     RwV3d inward = horizontal(WorldMiddle - pos);
     const float distance = RwV3dNormalize(inward);
+    // The sinking grows without bound toward the axis. Exactly on it the division would send him to minus infinity:
+    // he goes past the bottom instead, and the next frame returns him to the start as from any depth below it.
+    if (distance == 0.0f) {
+        pos.y = std::fmin(pos.y, WorldMiddle.y + kPastTheBottom);
+        return;
+    }
     const float pull = height < kPullIsFull ? 1.0f : (height - kPullBegins) / -0.8f;
     const float step = 0.1f * pull * distance / kDomeRadius;
     pos.x += (inward.x + inward.z) * step;
     pos.z += (inward.z - inward.x) * step;
-    pos.y -= (height - kPullBegins) / kPullBegins * 0.005f * kDomeRadius / std::fmax(distance, kEyeRadius);
+    pos.y -= (height - kPullBegins) / kPullBegins * 0.005f * kDomeRadius / distance;
 }
 
 }  // namespace
