@@ -1,6 +1,7 @@
 #include "script/object_catalogue.h"
 
 #include <algorithm>
+#include <span>
 
 #include "frame/engine_utils.h"
 #include "frame/text.h"
@@ -85,7 +86,30 @@ void scriptE_setupObjTOCDefines() {
     for (int index = 0; index < std::ssize(g_objTOC); ++index) scriptE_isNameADorrelDefine(index);
 }
 
-void objTOC_sortByObjName() { std::ranges::stable_sort(g_objTOC, {}, &objTOCElement::name); }
+void objTOCElement_swap(objTOCElement& a, objTOCElement& b) {
+    if (&a != &b) std::ranges::swap(a, b);
+}
+
+// Each pass takes the least and the greatest name between its two ends to those ends. Entries of one name stay in the
+// order that these passes leave them in, which decides which of them a look-up finds and which one is cached.
+void objTOC_sortByObjName(std::span<objTOCElement> array) {
+    const auto count = static_cast<int>(array.size());
+    for (int first = 0; first < count / 2; ++first) {
+        const int last = count - 1 - first;
+        if (array[first].name > array[first + 1].name) objTOCElement_swap(array[first], array[first + 1]);
+        int least = first;
+        int greatest = first + 1;
+        for (int i = first + 2; i <= last; ++i) {
+            if (array[i].name < array[least].name) {
+                least = i;
+            } else if (array[greatest].name < array[i].name) {
+                greatest = i;
+            }
+        }
+        objTOCElement_swap(array[first], array[least]);
+        objTOCElement_swap(array[last], array[greatest]);
+    }
+}
 
 bool isAnimated(InstanceKind kind) {
     return kind == InstanceKind::Animated || kind == InstanceKind::LodAnimated || kind == InstanceKind::MultiModel;
@@ -147,7 +171,7 @@ bool g_objTOC_init(std::string_view path) {
     g_objTOC = std::move(*definitions);
     definitions.reset();
 
-    objTOC_sortByObjName();
+    objTOC_sortByObjName(g_objTOC);
     scriptE_setupObjTOCDefines();
     return !g_objTOC.empty();
 }
@@ -178,8 +202,21 @@ void g_objTOC_release() {
 
 int g_objTOC_findIndexForName(std::string_view name) {
     const std::string key = lowerCase(name);
-    const auto entry = std::ranges::lower_bound(g_objTOC, key, {}, &objTOCElement::name);
-    return entry != g_objTOC.end() && entry->name == key ? static_cast<int>(entry - g_objTOC.begin()) : kNoType;
+    // Of a range of two it tests the upper entry next; of several entries of one name it finds the first it meets.
+    int lo = 0;
+    int hi = static_cast<int>(g_objTOC.size()) - 1;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const int order = key.compare(g_objTOC[mid].name);
+        if (order == 0) return mid;
+        if (lo == hi) return kNoType;
+        if (order < 0) {
+            hi = mid;
+        } else {
+            lo = mid == lo ? hi : mid;
+        }
+    }
+    return kNoType;
 }
 
 int g_objTOC_followALIAS(int index) {

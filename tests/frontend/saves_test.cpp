@@ -347,4 +347,26 @@ TEST_F(SavesWithoutPictures, AreStillWrittenWithTheIconLookedForFirst) {
     EXPECT_LT(icon, reports.find("models/banner.tpl")) << reports;
 }
 
+// The pictures are looked for only once the card has taken the new file.
+TEST_F(SavesWithoutPictures, AreNotLookedForWhenTheCardCannotTakeTheFile) {
+    const struct {
+        CardCall call;
+        CardResult result;
+    } kCases[] = {
+        {CardCall::Mount, MountFailed},
+        {CardCall::Create, WriteFailed},
+        {CardCall::GetStatus, WriteFailed},
+    };
+    for (const auto& [call, result] : kCases) {
+        SCOPED_TRACE(static_cast<int>(call));
+        MemCardGame file;
+        consoleFailCardCall(kCardSlotA, call, CARDResult::IoError);
+        const int reportsBefore = badFileReports();
+        EXPECT_EQ(saveMemCardGame(file, saveFileName(1), resumableSnapshot()), result);
+        EXPECT_EQ(badFileReports(), reportsBefore);
+        EXPECT_TRUE(file.empty);
+        consoleClearCardFaults();
+    }
+}
+
 }  // namespace

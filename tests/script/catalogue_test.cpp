@@ -45,6 +45,39 @@ TEST_F(Catalogue, SortsTheDefinitionsAndSkipsOtherLines) {
     EXPECT_EQ(g_animInfo(BAT), nullptr);
 }
 
+// Of two entries of one name, the look-up and the cache each take the one that the sort's passes leave in their way.
+TEST_F(Catalogue, ANameDefinedTwiceIsFoundWhereTheSortLeavesIt) {
+    const struct {
+        const char* definitions;
+        const char* found;
+        const char* cached;
+    } kCases[] = {
+        {"define_obj: glow basic one.dff\n"
+         "define_obj: apple basic two.dff\n"
+         "define_obj: glow basic three.dff",
+         "three.dff", "one.dff"},
+        {"define_obj: zebra basic z.dff\n"
+         "define_obj: GLOW atom one.dff\n"
+         "define_obj: apple basic a.dff\n"
+         "define_obj: Glow basic two.dff",
+         "two.dff", "one.dff"},
+        {"define_obj: glow basic one.dff\n"
+         "define_obj: glow basic two.dff",
+         "one.dff", "two.dff"},
+    };
+    for (int i = 0; i < std::ssize(kCases); ++i) disc.add("case" + std::to_string(i) + ".obd", kCases[i].definitions);
+    open();
+    for (int i = 0; i < std::ssize(kCases); ++i) {
+        SCOPED_TRACE(kCases[i].definitions);
+        ASSERT_TRUE(g_objTOC_init("case" + std::to_string(i) + ".obd"));
+        const int index = g_objTOC_findIndexForName("glow");
+        ASSERT_NE(index, kNoType);
+        ASSERT_NE(GLOW, kNoType);
+        EXPECT_EQ(g_objTOC[index].modelFile, kCases[i].found);
+        EXPECT_EQ(g_objTOC[GLOW].modelFile, kCases[i].cached);
+    }
+}
+
 TEST_F(Catalogue, FollowsAliasesToTheirEnd) {
     open(R"(define_obj: a alias B
             define_obj: b alias panel

@@ -86,11 +86,15 @@ void describeHeader(CARDStat& stat) {
 }
 
 // An older file of the name stays until the commit puts the finished draft in its place.
-bool writeFile(int slot, std::string_view name, ByteView contents) {
+bool writeFile(int slot, std::string_view name, const SaveRecord& data) {
     CardFile file;
     CARDStat stat;
     if (failed(CARDCreate(slot, name, kSaveFileSize, file))) return false;
     if (failed(CARDGetStatus(slot, file.fileNo, stat))) return false;
+    // Only now are the pictures read from the disc: a card that cannot take the file costs no disc read.
+    const Bytes contents = encodeSaveFile(name, data);
+    // A file that would be refused when loaded must not replace one that loads.
+    if (!decodeSaveFile(contents)) return false;
     describeHeader(stat);
     if (failed(CARDWrite(file, contents, 0))) return false;
     if (failed(CARDSetStatus(slot, file.fileNo, stat))) return false;
@@ -160,13 +164,9 @@ CardResult loadMemCardGame(const MemCardGame& entry, SaveRecord& destination) {
 }
 
 CardResult saveMemCardGame(MemCardGame& entry, std::string_view name, const SaveRecord& data) {
-    const Bytes contents = encodeSaveFile(name, data);
-    // A file that would be refused when loaded must not replace one that loads.
-    if (!decodeSaveFile(contents)) return CardResult::WriteFailed;
-
     const MountedCard card(entry.channel);
     if (!card.ready()) return CardResult::MountFailed;
-    if (!writeFile(entry.channel, name, contents)) return CardResult::WriteFailed;
+    if (!writeFile(entry.channel, name, data)) return CardResult::WriteFailed;
     markUsed(entry, name);
     return CardResult::Ok;
 }

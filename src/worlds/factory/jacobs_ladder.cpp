@@ -1,6 +1,7 @@
 #include "worlds/factory/jacobs_ladder.h"
 
 #include "frame/clock.h"
+#include "frame/random.h"
 #include "fx/ambient/electric_chain.h"
 #include "fx/effect_steps.h"
 #include "platform/engine/frame.h"
@@ -21,6 +22,12 @@ struct JacobsLadder {
     InstanceRef ladderArc;
     bool ladderActive = false;
 };
+
+// Its distance is drawn before its direction: the other way round from RwV3dCreateRandPointInSph.
+RwV3d jitter() {
+    const float distance = kJitter * randOneNew();
+    return randDirection() * distance;
+}
 
 void keepTime(JacobsLadder& ladder) {
     ladder.ladderClock += secondsPassed;
@@ -96,7 +103,7 @@ void jLadderArcCode(Instance* self) {
             // Multiplied before it divides, as along the other arcs.
             const RwV3d onLine =
                 arc.arcStart + (arc.arcEnd - arc.arcStart) * static_cast<float>(i) / static_cast<float>(last);
-            nodes[i].pos = onLine + RwV3dCreateRandPointInSph(kJitter);
+            nodes[i].pos = onLine + jitter();
             nodes[i].rgba.alpha = 255;
         }
     }
