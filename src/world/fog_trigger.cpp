@@ -59,6 +59,8 @@ bool moveTowardTargets(const FogTrigger& trigger) {
     viewDist = approach(viewDist, trigger.viewTarget, step);
     fogDist = approach(fogDist, trigger.fogTarget, step);
 
+    // A step of more than 255 lands on the target just as 255 does, no byte being further from it; one beyond an
+    // int's range could not be truncated, nor added to the byte.
     const int colourStep = toInt(clampTo(step + 1.0f, -255.0f, 255.0f));
     const auto& [red, green, blue] = trigger.colourTarget;
     fogy.red = toByte(approach(int{fogy.red}, red, colourStep));
@@ -84,6 +86,7 @@ void setupInst_fogTrigger(int slot) {
 
 void fogTrigger_setFog(Instance* self, int red, int green, int blue, float rate, float viewTarget, float fogTarget) {
     auto& trigger = record<FogTrigger>(self);
+    // A byte never reaches a target above 255: the colour would wrap round, and the trigger never come to rest.
     trigger.colourTarget = {clampTo(red, -1, 255), clampTo(green, -1, 255), clampTo(blue, -1, 255)};
     trigger.rate = rate;
     trigger.viewTarget = viewTarget;

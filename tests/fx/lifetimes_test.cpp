@@ -73,6 +73,8 @@ std::vector<Effect> effects() {
         {"chain", 1, kByChance, [](auto) { init_electric_chain({}, kAxisX, true, true, false); }},
         {"lightning", 0, kByChance,
          [](auto) { gen_lightning({}, kAxisX * 0.01f, 999, 1, true, 0.1f, 4, 0.1f, 0.3f, 255); }},
+        {"lightning of no nodes", 0, kByChance,
+         [](auto) { gen_lightning({}, kAxisX * 0.01f, 0, 0, true, 0.1f, 1, 0.0f, 0.0f, 255); }},
         {"fireball", 1 + 10 * 3, 151, [](auto owner) { create_fireball_inst(owner, nullptr, 10, nullptr, 0.1f); }},
         {"green ball", 1 + 10 * 3, 531, [](auto) { shootGreenFireball({}, kAxisZ, nullptr, 0.01f); }},
         {"light ball", 1 + 4 * 3, 531, [](auto) { shootLightBall({}, kAxisZ, nullptr, 0.01f); }},

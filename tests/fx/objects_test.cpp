@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "frontend/screen_flags.h"
+#include "fx/ambient/fan_particles.h"
 #include "fx/ambient/fire_jet.h"
 #include "fx/ambient/steam.h"
 #include "fx/effect_stage.h"
@@ -13,6 +14,15 @@
 namespace {
 
 using EffectObjects = EffectStage;
+
+TEST_F(EffectObjects, ASpeckWhereTheFansDrawChangesSidesIsNotBlownAway) {
+    Instance* fan = makeMarker();  // it blows along +z
+    record<FanPower>(fan).fanSpeed = 1.0f;
+    Instance* specks = instanceAt(initBlowingParts(fan, 1, nullptr, 9.0f, 0.1f));
+    specks->particles[0].pos = kAxisZ * -0.1f;  // there the wind's divisor is 0
+    runObjects();
+    EXPECT_TRUE(isNear(specks->particles[0].pos, kAxisZ * -0.1f, 0.01f));
+}
 
 TEST_F(EffectObjects, ARowOfBottlesBreaksInTurnAndComesBackUnseen) {
     std::vector<Rebreakable*> row;

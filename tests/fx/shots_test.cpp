@@ -198,6 +198,15 @@ TEST_F(Shots, APulseKeepsReachingATargetThatMoves) {
     EXPECT_TRUE(isNear(pulse->particles[pulse->numParticles - 1].pos, target->pos));
 }
 
+TEST_F(Shots, APulseTooShortForItsSpacingStillSpansFromEndToEnd) {
+    Instance* target = makeMarker(shooter->pos + kAxisZ * 0.15f);
+    EXPECT_TRUE(createPlasmaPulse(shooter, nullptr, target, nullptr, kOpaqueWhite, 30, nullptr, 1, 0.05f, 0.05f));
+    const Instance* pulse = findByCode(plasmaPulseCode);
+    ASSERT_EQ(pulse->numParticles, 2);
+    EXPECT_TRUE(isNear(pulse->particles[0].pos, shooter->pos));
+    EXPECT_TRUE(isNear(pulse->particles[1].pos, target->pos));
+}
+
 TEST_F(Shots, LightningStopsAtTheGroundAndLeavesTheLightAtHalf) {
     gen_lightning(kAxisY * -4.0f, kAxisY * -0.2f, 100, 0, false, 0.05f, 1.0f, 0.0f, 0.0f, 255.0f);
     Instance* bolt = findByCode(lightningCode);

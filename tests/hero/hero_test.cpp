@@ -10,6 +10,7 @@
 #include "hero/death.h"
 #include "hero/flight.h"
 #include "hero/ghost_wave.h"
+#include "hero/homing_marker.h"
 #include "hero/movement.h"
 #include "hero/parking.h"
 #include "hero/rain_cloud.h"
@@ -139,6 +140,19 @@ TEST_F(Flight, LockOnTurnsHimToAMarkAheadOnly) {
     play(60, kPadR);
     EXPECT_LT(dorMat.at.y, 0.99f);
     EXPECT_GT(dorMat.up.y, 0.0f);
+}
+
+TEST_F(Weapons, TheSightsMarkIsBrightestWhenHisAimIsTrue) {
+    // Along this heading its cosine with itself rounds to just above 1.
+    const RwV3d aim{0.0f, 0.1f, 0.6f};
+    hero->pos = {};
+    hero->frame->matrix.at = unit(aim);
+    makeMarker(aim)->flags |= kFlagHomingTarget;
+    target_id = init_particle_inst({}, nullptr, nullptr, 1);
+    stats.homingAmmo = 0;
+    updateTargeting(hero);
+    ASSERT_EQ(inst[target_id].numParticles, 1);
+    EXPECT_EQ(inst[target_id].particles[0].rgba.alpha, 255);
 }
 
 TEST_F(Weapons, ThePadCyclesThroughTheShotsHeHas) {

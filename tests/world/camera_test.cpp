@@ -61,6 +61,13 @@ TEST_F(GameCamera, AvoidsOnlyTheNearestCandidateAndOnlyForOneFrame) {
     EXPECT_NEAR(campos[0].z, -0.1f, 1e-4f);
 }
 
+TEST_F(GameCamera, IsNotMovedOutOfASphereAlongASegmentOfNoLength) {
+    cameraAvoidObject({}, kAvoidInFront, 0.05f, 1.0f);
+    RwV3d out = kAxisX;
+    EXPECT_FALSE(cameraAvoidObjectReposition(out, kAxisZ * 0.5f, kAxisZ * 0.5f, {}, 1.0f));
+    EXPECT_EQ(out, kAxisX);
+}
+
 TEST_F(GameCamera, KeepsASoundFrameLookingStraightUpOrAtNobody) {
     makeWorld({floorAt(-5.0f)});
     Instance* hero = makeHero({0.0f, 2.0f, 0.0f});
@@ -123,4 +130,17 @@ TEST_F(FogTrigger, WorksOnAfterTheHeroLeavesUntilAnotherTakesOver) {
     EXPECT_EQ(viewDist, 5.1f);
     EXPECT_EQ(fogDist, 1.0f);
     EXPECT_EQ(fogy, FogColour{});
+}
+
+TEST_F(FogTrigger, TakesAColourBeyondAByteToItsEndAndAnyRateInOneFrame) {
+    Instance* trigger = makeMarker();
+    trigger->bboxMax.x = 2.0f;
+    setupInst_fogTrigger(trigger->index);
+    fogTrigger_setFog(trigger, 300, 40, -1, 1e12f, -1.0f, -1.0f);
+    fogy = {250, 0, 7};
+    makeHero();
+    for (int frame = 0; frame < 2; ++frame) {
+        runObjects();
+        EXPECT_EQ(fogy, (FogColour{255, 40, 7})) << frame;
+    }
 }

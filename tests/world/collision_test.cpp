@@ -102,6 +102,11 @@ TEST_F(Collision, ASweptSphereCatchesOnEdgesAndCorners) {
     end = {1.3f, -1.0f, 1.3f};
     EXPECT_NE(collide_obj_straight({1.3f, 1.0f, 1.3f}, end, 0.5f), nullptr);
     EXPECT_NEAR(end.y, std::sqrt(0.25f - 0.18f), 1e-4f);
+
+    // Starting in line with an edge, it passes the corner at twice its radius.
+    end = {1.2f, -1.0f, 1.0f};
+    EXPECT_FALSE(collide_obj({1.2f, 0.0f, 1.0f}, end, 0.1f));
+    EXPECT_EQ(end, (RwV3d{1.2f, -1.0f, 1.0f}));
 }
 
 TEST_F(Collision, NothingThatSlidesEverLeavesARoom) {

@@ -146,6 +146,17 @@ TEST_F(Cutscene, KeysAtOneTimeAndScriptsOfOneLineAreHarmless) {
     EXPECT_FALSE(globalTomAnim_exeActScript());
 }
 
+TEST_F(Cutscene, AFirstKeyAtTheEndIsHeldThere) {
+    setActs("act_label: 0 a\n act_begin_playback: 0\n act_wait_forever: 1");
+    setPath({{1.0f, 3.0f}, {2.0f, 4.0f}});
+    globalTomAnim_playLabel("a");
+    for (int frame = 0; frame < 10; ++frame) {
+        play(1);
+        EXPECT_EQ(actor->pos.x, 3.0f) << frame;
+    }
+    EXPECT_EQ(g_tomAnim.curTime, 1.0f);
+}
+
 TEST_F(Cutscene, CamerasCutGlideAndHandBack) {
     setActs(
         "act_label: 0 a\n act_begin_playback: 0\n act_cam_cut: 0 One\n act_cam_cut: 1 Two 2\n"
@@ -190,4 +201,14 @@ TEST_F(Cutscene, ACameraSurvivesItsTargetAndTheViewSurvivesTheCamera) {
     del_inst(camera);
     play(2);
     EXPECT_TRUE(isNear(camlook[0], kAxisZ));
+}
+
+TEST_F(Cutscene, ACameraWithoutAScaleStillGivesAView) {
+    setActs("act_label: 0 a\n act_begin_playback: 0\n act_cam_cut: 0 One\n act_end_playback: 9");
+    makeCamera("One", kAxisY, 1.0f)->scale = {};
+    globalTomAnim_playLabel("a");
+    play(3);
+    EXPECT_TRUE(isNear(cameraMatrix().at, kAxisX));
+    EXPECT_TRUE(isNear(cameraMatrix().up, kAxisY));
+    EXPECT_TRUE(isNear(camlook[0], kAxisX));
 }

@@ -12,6 +12,8 @@ constexpr float kPi = 3.1415927f;
 
 void rotateBone(Instance* self, int node, const RwV3d& axis, float degrees) {
     RpHAnimHierarchy* skeleton = self->hierarchy;
+    // The local matrices are kept for kMaxBones bones, the most that a model may have. A skeleton of more, or a
+    // node outside the skeleton, is left alone: beyond those matrices it would be written past their end.
     if (!skeleton || node < 0 || node >= skeleton->numNodes() || skeleton->numNodes() > kMaxBones) return;
 
     std::array<RwMatrix, kMaxBones> local;

@@ -110,6 +110,7 @@ void maybeFork(const Bolt& bolt, const RwV3d& head) {
 
 void gen_lightning(const RwV3d& start, const RwV3d& step, int maxNodes, int forkDepth, bool canHitHero, float nodeSize,
                    float stepsPerFrame, float forkChance, float forkDecay, float brightness) {
+    // The bolt must fit in its pool, and have a node behind its head: both are read from the first frame on.
     const int nodes = clampTo(maxNodes, 2, kCapacity);
     Instance* self =
         instanceAt(init_string_particle_inst(start, lightningCode, string_particles_drawcode, kCapacity, nodes));

@@ -308,7 +308,7 @@ void bounceMoveCode(Instance* self) {
     self->scale = uniform(clampTo(self->scale.x + 0.01f, 0.0f, 1.0f));
     if (self->vel.y <= 0.0f) settle(self);
 
-    fadeWithDistance(self, 0);
+    fadeWithDistance(self, 0);  // far off the fade goes below 0, which the material's alpha byte would wrap to bright
     if (Particle* glow = particleAt(self, 0)) glow->pos = self->pos;
     spin(self);
     if (self->visible) posRotObjectScale(self);

@@ -47,6 +47,8 @@ struct PlasmaPulse {
 WanderingPitch beamPitch{150.0f};
 float beamVolume = 0.0f;
 
+// The ribbon is laid out by each node's share j / (N - 1) of the way, which has no value for fewer than two nodes;
+// a beam too short for its spacing still has one at each end.
 int nodesFor(float length) {
     int nodes = toInt(length / kNodeSpacing);
     if (level == kFinalBattleLevel) nodes /= 2;

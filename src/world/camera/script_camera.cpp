@@ -98,6 +98,8 @@ void tomCameraUpdate(int slot) {
     if (shot.viewWindow) masterCameraResize(*shot.viewWindow);
 
     RwMatrix matrix = levelLookMatrix({}, shot.look);
+    // A scale with a zero in it (as a camera placed without a scale has) would flatten the view to nothing; such a
+    // camera keeps the view unscaled.
     if (const RwMatrix scale = scaleMatrix(active->scale); determinant(scale) != 0.0f) matrix = matrix * scale;
     matrix.pos = shot.pos;
     cameraMatrix() = matrix;

@@ -37,6 +37,8 @@ std::optional<float> firstTimeAtRadius(const RwV3d& offset, const RwV3d& step, f
     const float a = lengthSquared(step);
     const float b = 2.0f * dot(offset, step);
     const float discriminant = b * b - 4.0f * a * (lengthSquared(offset) - square(radius));
+    // With no step at all (as for a start on the line through an edge, which leaves no plane to see the edge
+    // end-on in), the root would be 0 / 0, and a time of NaN passes every test after it as a contact.
     if (a == 0.0f || discriminant < 0.0f) return std::nullopt;
     return (-b - std::sqrt(discriminant)) / (2.0f * a);
 }

@@ -46,7 +46,8 @@ bool evaluate(const std::vector<Element>& items, int cursor, Value Element::*fie
         const Element& from = items[i];
         const Element& to = items[i + 1];
 
-        // What lies at or beyond the label's end belongs to the next scene, and is never moved toward.
+        // What lies at or beyond the label's end belongs to the next scene, and is never moved toward. A first
+        // element already at the end has none before it to hold, and holds its own value.
         if (from.time >= g_tomAnim.endTime) return hold(items[i > 0 ? i - 1 : 0]);
         if (to.time >= g_tomAnim.endTime) return hold(from);
 
