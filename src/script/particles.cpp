@@ -75,6 +75,8 @@ int init_particle_inst(const RwV3d& pos, InstanceCode code, InstanceCode draw, i
 
 int init_string_particle_inst(const RwV3d& pos, InstanceCode code, InstanceCode draw, int capacity, int groupLength) {
     Instance* pool = instanceAt(init_inst(pos, kUntyped, InstanceKind::Particles, code));
+    // A negative group length is none: as it stands, every group would shrink the count and the compaction would
+    // walk off the end of the pool.
     return makePool(pool, code, draw, capacity, std::max(groupLength, 0), PoolShape::String);
 }
 

@@ -131,12 +131,14 @@ float tokenToFloat(std::string_view token) {
     token = numberIn(token);
     float value = 0.0f;
     std::from_chars(token.data(), token.data() + token.size(), value);
+    // "inf" and "nan" read as numbers, and would go on into positions and timings: they are 0 like any other word.
     return std::isfinite(value) ? value : 0.0f;
 }
 
 int tokenToInt(std::string_view token) {
     token = numberIn(token);
     int value = 0;
+    // A number beyond an int has no defined reading: it is held at the nearer end.
     if (std::from_chars(token.data(), token.data() + token.size(), value).ec == std::errc::result_out_of_range) {
         return token.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     }

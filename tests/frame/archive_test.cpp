@@ -80,6 +80,8 @@ TEST_F(Archive, ReadsLinesAndFoldsTheirEndings) {
     RwFile* file = hffFopen("f", "r");
     EXPECT_STREQ(hffFgets(buffer, 100, file), "ab\n");
     EXPECT_EQ(hffFtell(file), 4);
+    for (const int noRoom : {1, 0, -5}) EXPECT_EQ(hffFgets(buffer, noRoom, file), nullptr) << noRoom;
+    EXPECT_EQ(hffFtell(file), 4);
     EXPECT_STREQ(hffFgets(buffer, 100, file), "c\rd\n");
     EXPECT_STREQ(hffFgets(buffer, 5, file), "long");
     EXPECT_STREQ(hffFgets(buffer, 100, file), " line");

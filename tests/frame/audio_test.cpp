@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "frame/audio/channels.h"
 #include "frame/audio/sample_memory.h"
@@ -85,6 +86,9 @@ protected:
 TEST_F(Audio, MeasuresASample) {
     disc.add("a.adc", SampleFile{.rate = 22050, .claimedSize = 126'300}.bytes());
     disc.add("b.adc", SampleFile{.rate = 22050, .claimedSize = 126'500}.bytes());
+    // Sizes that a damaged header may claim: none, and one whose time no int holds.
+    disc.add("negative.adc", SampleFile{.claimedSize = -800}.bytes());
+    disc.add("huge.adc", SampleFile{.rate = 1, .claimedSize = INT32_MAX}.bytes());
     start();
     SoundSample sample;
     EELoadVAG2("a.vag", sample);
@@ -92,6 +96,10 @@ TEST_F(Audio, MeasuresASample) {
     EXPECT_EQ(sample.length, 600);
     EELoadVAG2("b.vag", sample);
     EXPECT_EQ(sample.length, 603);
+    EELoadVAG2("negative.vag", sample);
+    EXPECT_EQ(sample.length, 0);
+    EELoadVAG2("huge.vag", sample);
+    EXPECT_EQ(sample.length, 1'000'000'000 + 2'083'333);
 }
 
 TEST_F(Audio, RefusesDamagedSamples) {

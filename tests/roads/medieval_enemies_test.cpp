@@ -296,9 +296,15 @@ TEST(MedievalEnemies, TheCatapultHitsWhatStaysAndSurvivesWhatClimbs) {
     ASSERT_TRUE(road.waitUntil([&] { return record<Catapult>(catapult).firing; }, 700));
     road.place(catapult->pos + RwV3d{0.1f, 1.5f, 0.1f});
     road.wait(20);
-    const Instance* stone = objectRunning(stoneLaunchCode);
+    Instance* stone = objectRunning(stoneLaunchCode);
     ASSERT_NE(stone, nullptr);
     EXPECT_TRUE(std::isfinite(stone->pos.y));
+    // Thrown again straight up, it has no way across to divide his distance by.
+    const InstanceRef lob = stone;
+    launchStone(stone, kAxisY, dorrelInst->pos);
+    road.wait(1);
+    ASSERT_TRUE(lob);
+    EXPECT_TRUE(std::isfinite(lob->pos.y));
 
     const InstanceRef arm = record<Catapult>(catapult).arm;
     EXPECT_TRUE(road.shootUntil(

@@ -164,7 +164,13 @@ TEST(Roads, MachinePartsRefuseWhatTheyCannotDo) {
 
     g_factory.boostCount = 0;
     road.wait(10);
-    EXPECT_EQ(record<FactoryObject>(objectNamed("dynamo")).drive, 0.0f);
+    Instance* dynamo = objectNamed("dynamo");
+    EXPECT_EQ(record<FactoryObject>(dynamo).drive, 0.0f);
+    // Out of range it is driven by its charge, which is none of a full charge of 0.
+    road.place(dynamo->pos + kAxisX * 15.0f);
+    road.wait(10);
+    ASSERT_GT(dynamo->camDist, 10.0f);
+    EXPECT_EQ(record<FactoryObject>(dynamo).drive, 0.0f);
 }
 
 // A motion of no duration takes no time: a part that goes to an end is there at once, one that goes back and forth
@@ -219,10 +225,13 @@ TEST(Roads, TheLightsAndSparksOfTheWorks) {
 
     Instance* skeleton = objectNamed("iron_skeleton");
     createSurfaceElectricity(skeleton, std::array{0, 13, 99});
+    createSurfaceElectricity(skeleton, std::array{99});  // beyond its skeleton
     road.wait(2);
     const InstanceRef sparks = objectRunning(surfaceElectricityCode);
     ASSERT_TRUE(sparks);
-    for (const Particle& point : liveParticles(sparks)) EXPECT_LT(RwV3dDistance(point.pos, skeleton->pos), 0.4f);
+    for (Instance* each : objectsRunning(surfaceElectricityCode)) {
+        for (const Particle& point : liveParticles(each)) EXPECT_LT(RwV3dDistance(point.pos, skeleton->pos), 0.4f);
+    }
     del_inst(skeleton);
     road.wait(1);
     EXPECT_FALSE(sparks);

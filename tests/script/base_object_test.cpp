@@ -94,9 +94,12 @@ TEST_F(BaseObject, ChannelsGatherSpeedAndSwingBetweenTheirEnds) {
 
 TEST_F(BaseObject, ATimeOfZeroIsOverAtOnce) {
     Instance* self = placeBase({}, {"objb_pos_to: 0 0 0 4 0 0 0", "objb_rot_const: 1 1 1 0"});
+    // A switch that starts off: its channel stands still, at no speed.
+    Instance* still = placeBase({0, 0, 5}, {"objb_pos_between: 0 0 0 4 0 0 0", "objb_is_a_switch: false 3 none 1 0"});
     runFrames(2);
     EXPECT_EQ(self->pos.x, 4.0f);
     EXPECT_EQ(self->angY, 0.0f);
+    EXPECT_EQ(still->pos, (RwV3d{0, 0, 5}));
 }
 
 TEST_F(BaseObject, ASpazChannelRestsWhenFarAndDriftsHomeWhenStopped) {

@@ -1,5 +1,6 @@
 // The generic behaviours that object types share.
 #include <cmath>
+#include <utility>
 
 #include "frame/level_request.h"
 #include "frame/random.h"
@@ -67,6 +68,10 @@ TEST_F(Behaviour, MeasuresAnglesAndDistances) {
 
     EXPECT_EQ(posmod(-1.0f, 360.0f), 359.0f);
     EXPECT_EQ(posmod(725.0f, 360.0f), 5.0f);
+    // No integer holds these, and a modulus this small scales to nothing.
+    for (const auto& [x, m] : {std::pair{1e20f, 360.0f}, {NAN, 360.0f}, {5.0f, 0.00001f}}) {
+        EXPECT_EQ(posmod(x, m), 0.0f) << x << " " << m;
+    }
     EXPECT_TRUE(isNear(bounceVector(kAxisY, {1, -2, 0}), {1, 2, 0}));
     const RwV3d along = unit({1, 2, 3});
     for (float t = 0.1f; t < 9.0f; t += 0.7f) EXPECT_LT(pointLineDist({}, along, along * t), 0.01f);

@@ -171,6 +171,15 @@ TEST(Particles, StringPoolsHaveNoVertexRecordsWhateverTheirGroupLength) {
     EXPECT_EQ(sizes(trail), (std::vector{2.0f, 1.0f}));
 }
 
+TEST(Particles, ANegativeGroupLengthIsNone) {
+    Instance* trail = instanceAt(init_string_particle_inst({}, nullptr, nullptr, 3, -2));
+    for (int i = 0; i < 3; ++i) add_particle(trail, {}, static_cast<float>(i), 0.0f, nullptr, {});
+    EXPECT_EQ(add_string_particle(trail, {}, 9.0f, nullptr, {}), 3);
+    delete_particle(trail, trail->particles[0]);
+    delete_objects();
+    EXPECT_EQ(sizes(trail), (std::vector{2.0f, 1.0f}));
+}
+
 TEST(Particles, MarkingOneDoesNotReviveADeletedPool) {
     Instance* pool = makeNumberedPool(2);
     del_inst(pool);

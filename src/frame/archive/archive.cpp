@@ -190,6 +190,8 @@ std::size_t hffFread(void* buffer, std::size_t size, std::size_t count, RwFile* 
 char* hffFgets(char* buffer, int length, RwFile* file) {
     if (!buffer) OSPanic("dlfs", __LINE__, "buffer");
     OpenFile& open = openFile(file);
+    // A buffer of no length has no room even for the terminator: counted as it stands, the room would wrap round to
+    // the whole rest of the file.
     const auto room = static_cast<std::size_t>(std::max(length, 1) - 1);
     countTowardLoadingBar(room);
     const std::size_t copied = std::min(room, open.remaining());

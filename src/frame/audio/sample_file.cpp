@@ -22,6 +22,7 @@ int playTime(int dataSize, int rate) {
     constexpr double kSlackPerBlock = 1.25;
     constexpr double kLongest = 1e9;
 
+    // A damaged header can claim a negative size, or one whose time no int holds.
     const int frames =
         static_cast<int>(std::clamp(kFramesPerSecond * kSamplesPerByte * dataSize / rate, 0.0, kLongest));
     if (frames <= kBlockFrames) return frames;

@@ -72,6 +72,7 @@ void setRenderMode(Command& command) {
 }
 
 void setRespawnSeconds(Command& command) {
+    // Beyond about 414 days the frames would overflow an int.
     constexpr int kLongest = INT32_MAX / kFramesPerSecond;
     command.self->work[kRespawnFrames] = clampTo(command.popInt(), -kLongest, kLongest) * kFramesPerSecond;
 }

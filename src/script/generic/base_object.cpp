@@ -60,7 +60,8 @@ void updateSpeed(ObjBChannel& channel) {
     channel.speed = toThousandths(clampTo(speed, 0.0f, 1.0f));
 }
 
-// Moves along the way between the two ends, and turns round at either. A travel of no time is over at once.
+// Moves along the way between the two ends, and turns round at either. A travel of no time is over at once: divided
+// by, it would leave a channel that stands still at NaN.
 RwV3d travel(Instance* self, ObjBChannel& channel, float dir, float speed, InstanceCode hitLimit) {
     const float seconds = dir * secondsPassed * speed;
     channel.t += std::fabs(channel.time) < kShortestTime ? 2.0f * rsgn(seconds) : seconds / channel.time;
@@ -105,6 +106,7 @@ RwV3d advance(Instance* self, ObjBChannel& channel, const RwV3d& values, Instanc
         [[fallthrough]];
     case ChannelMode::Between: return travel(self, channel, fromThousandths(channel.dir), speed, hitLimit);
     case ChannelMode::Const:
+        // A steady motion of no time stands still, where a division by it would throw the values to infinity.
         channel.t = std::fabs(channel.time) < kShortestTime ? 0.0f : secondsPassed * speed / channel.time;
         return values + channel.to * channel.t;
     case ChannelMode::Spaz:

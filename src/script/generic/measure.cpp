@@ -8,7 +8,8 @@ namespace {
 
 constexpr float kFourDecimals = 10000.0f;
 
-// Toward zero. A spinning object's angle grows without end, hence the wide integer.
+// Toward zero. A spinning object's angle grows without end, hence the wide integer. A NaN, or a number that even it
+// cannot hold, has no defined conversion and counts as 0.
 std::int64_t tenThousandths(float x) {
     const float scaledUp = x * kFourDecimals;
     return std::fabs(scaledUp) < 1e18f ? static_cast<std::int64_t>(scaledUp) : 0;
@@ -18,6 +19,7 @@ std::int64_t tenThousandths(float x) {
 
 float posmod(float x, float m) {
     const std::int64_t divisor = tenThousandths(m);
+    // A modulus below 0.0001 scales to 0, and the remainder would be a division by zero.
     if (divisor == 0) return 0.0f;
     const float remainder = static_cast<float>(tenThousandths(x) % divisor) / kFourDecimals;
     return remainder < 0.0f ? remainder + m : remainder;
@@ -32,7 +34,7 @@ float relAng(const Instance* from, const Instance* to) {
 
 float pointLineDist(const RwV3d& origin, const RwV3d& direction, const RwV3d& point) {
     const RwV3d offset = point - origin;
-    // Rounding can take a point on the line just below zero.
+    // Rounding can take a point on the line just below zero, whose root would be NaN.
     return std::sqrt(std::fmax(lengthSquared(offset) - square(dot(offset, direction)), 0.0f));
 }
 

@@ -29,6 +29,8 @@ struct ArcPoint {
 // A joint in the world, and a guess at how thick the body is there.
 RwSphere limbAt(const Instance* owner, int bone) {
     const RpHAnimHierarchy& skeleton = *owner->hierarchy;
+    // A bone of the caller's list may lie beyond this skeleton: it stands for the last one, rather than for whatever
+    // follows the skeleton's tables.
     bone = clampTo(bone, 0, skeleton.numNodes() - 1);
     const int parent = skeleton.nodes[bone].parent;
     const RwV3d& joint = skeleton.matrices[bone].pos;

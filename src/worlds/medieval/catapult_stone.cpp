@@ -36,6 +36,7 @@ struct Stone {
 float speedToReach(const RwV3d& offset, const RwV3d& direction) {
     const float reach = divideOrZero(RwV3dLength(horizontal(offset)), RwV3dLength(horizontal(direction)));
     const float framesSquared = 2.0f * (offset.y - direction.y * reach) / kGravity;
+    // On or above every arc the root would be of zero or less, and the stone would fly off at an infinite or NaN speed.
     return framesSquared > 0.0f ? reach / std::sqrt(framesSquared) : kFallbackSpeed;
 }
 

@@ -60,6 +60,7 @@ struct RingContest {
     bool startPending = true;
     bool raised = false;
 
+    // Once every race is won `race` is one past the courses: it reads the last, not what lies beyond the table.
     const Course& course() const { return kCourses[clampTo(race, 0, kRingRacesGoal - 1)]; }
 };
 

@@ -42,6 +42,7 @@ void humWithCharge(Instance* self, FactoryObject& dynamo) {
     SoundSample& hum = sounds[kSoundDynamo];
     if (self->sound3d == kNoChannel) {
         self->sound3d = create3dSound(hum, 3.0f, 2.0f);
+        // A factory without rings has a full charge of 0, and the step would be a division by zero.
         dynamo.dynamoRateStep = dynamo.dynamoBaseRate / std::max(2 * g_factory.boostCount, 1);
     } else {
         hum.pitch = dynamo.dynamoRate = toInt(g_factory.boostPower * static_cast<float>(dynamo.dynamoRateStep));

@@ -97,6 +97,7 @@ RwV3d springPull(const Cloth& cloth, int row, int column) {
     for (int k = 0; k < kSide; ++k) {
         for (int l = 0; l < kSide; ++l) {
             if (std::abs(k - row) > kSpringReach || std::abs(l - column) > kSpringReach) continue;
+            // The point itself, and any other that has met it (all of them, in a sail of no size), pulls with nothing.
             const RwV3d d = cloth.clothPos[pointAt(k, l)] - cloth.clothPos[pointAt(row, column)];
             const float restSquared = square(0.25f * cloth.clothWidth * static_cast<float>(l - column)) +
                                       square(0.25f * cloth.clothHeight * static_cast<float>(k - row));

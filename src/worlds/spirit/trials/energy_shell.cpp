@@ -31,6 +31,7 @@ void holdHeroOutside(Instance* self) {
     const float distance = RwV3dNormalize(outward);
     if (!(distance < reach)) return;
     self->alpha = kShellFlashAlpha;
+    // At the very centre there is no line to push him along, and he would stay inside: he goes out at the top.
     dorrelInst->pos = self->pos + (distance > 0.0f ? outward : kAxisY) * reach;
 }
 
