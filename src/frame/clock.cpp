@@ -3,9 +3,9 @@
 namespace {
 
 // A sixtieth of a second, rounded down. Everything that runs on secondsPassed is tuned to this value. It is added as a
-// whole number: adding 16.666666 to the clock as a float and truncating the sum would step 17 once the clock passed
-// 2^23 ms (about two hours and twenty minutes) and not move it at all from 2^29 ms (about six days), leaving every
-// timer that runs on secondsPassed standing.
+// whole number: adding 16.666666 to the clock as a float and truncating the sum would step 17 between 2^23 and 2^24 ms
+// (from about two hours and twenty minutes to four hours and forty), 32 from 2^28 ms and not at all from 2^29 ms
+// (about six days), leaving every timer that runs on secondsPassed standing.
 constexpr std::uint32_t kMillisecondsPerFrame = 16;
 
 }  // namespace

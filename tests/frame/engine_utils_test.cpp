@@ -59,7 +59,7 @@ TEST(EngineUtils, MeasuresAnAtomicAndAddsItAtTheWorldsOrigin) {
 }
 
 TEST(Clock, TicksEvenlyHoweverLongTheGameRuns) {
-    for (const std::uint32_t start : {0u, 1u << 23, 1u << 29, UINT32_MAX}) {
+    for (const std::uint32_t start : {0u, 1u << 23, 1u << 28, 1u << 29, UINT32_MAX}) {
         CurrentTime = LastTime = start;
         advanceClock();
         EXPECT_EQ(CurrentTime - start, 16u);

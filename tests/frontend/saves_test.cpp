@@ -1,5 +1,6 @@
 // The save record, its file, the card layer and the two card screens.
 #include <fstream>
+#include <utility>
 
 #include "drive/driver.h"
 #include "frame/sound.h"
@@ -11,7 +12,12 @@
 #include "frontend/settings.h"
 #include "frontend/text.h"
 #include "platform/console/windowless.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/frame.h"
+#include "platform/engine/texture.h"
 #include "platform/report.h"
+#include "world/banks/banks.h"
+#include "world/banks/sprite_lists.h"
 
 namespace {
 
@@ -261,6 +267,39 @@ TEST_F(Saves, WithEveryNumberInUseTheScreenSaysSoFirst) {
     EXPECT_EQ(levelArray[6], 6);
     tap(kPadA, 2);
     EXPECT_TRUE(reaches(CardMessage::ConfirmOverwrite));
+}
+
+// Drawn with every glyph a solid square: what matters is where the list's lines start.
+TEST_F(Saves, AFileThatCannotBeReadIsListedWithoutALevelOrProgress) {
+    store(5, recordIn(kTowerLevel));
+    store(6, recordIn(kTowerLevel));
+    damage(5);
+    MemCardGames table;
+    ASSERT_EQ(listMemCardGames(kCardSlotA, 0, table), Ok);
+    getSaveInfo(table);
+
+    ASSERT_TRUE(consoleStartWindowless({.draw = true}));
+    sprites[kSpriteFontPage1] = RwTextureCreate("", {.width = 1, .height = 1, .pixels = {{255, 255, 255, 255}}});
+    RwCamera* camera = RwCameraCreate();
+    camera->frame = RwFrameCreate();
+    // Where the line whose top is at `top` begins; -1 for none.
+    const auto lineStart = [&](int number, int top) {
+        RwCameraClear(camera, {0, 0, 0, 255});
+        EXPECT_TRUE(RwCameraBeginUpdate(camera));
+        print_DorrelData(table, number);
+        RwCameraEndUpdate(camera);
+        const Screenshot shot = consoleReadPicture();
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.rgb.at(3 * ((top + 7) * shot.width + x)) > 50) return x;
+        }
+        return -1;
+    };
+    EXPECT_EQ(lineStart(6, 310), 320 - 7 * 14) << "WIZARDS' TOWER";
+    EXPECT_GE(lineStart(6, 350), 0);
+    EXPECT_EQ(lineStart(5, 310), 320 - 7 * 19) << "DATA CANNOT BE READ";
+    EXPECT_EQ(lineStart(5, 350), -1);
+    RwTextureDestroy(std::exchange(sprites[kSpriteFontPage1], nullptr));
+    consoleStartWindowless({});
 }
 
 TEST_F(Saves, ACardPulledDuringASaveIsReported) {

@@ -90,7 +90,9 @@ TEST_F(Cutscene, AWaitHoldsAtItsTimeAndLeavesOtherScenesObjectsAlone) {
 }
 
 TEST_F(Cutscene, ADelayFreezesTheSceneButNotTheOneAfterAStopOrANewLabel) {
-    setActs("act_label: 0 a\n act_begin_playback: 0\n act_delay: 1 2\n act_end_playback: 9");
+    setActs(
+        "act_label: 0 a\n act_begin_playback: 0\n act_nothing: 0.5\n act_set_var: 7\n act_delay: 1 2\n"
+        "act_end_playback: 9");
     setPath({{0.0f, 0.0f}, {8.0f, 8.0f}});
     globalTomAnim_playLabel("a");
     play(8 + 16);
@@ -104,7 +106,10 @@ TEST_F(Cutscene, ADelayFreezesTheSceneButNotTheOneAfterAStopOrANewLabel) {
         ASSERT_TRUE(g_tomAnim.delaying);
         if (stopFirst) {
             globalTomAnim_stop();
-            EXPECT_FALSE(g_tomAnim.delaying);
+            g_setMe = 0;
+            globalTomAnim_pause();  // running again, at a standstill, back at the script's start
+            play(1);
+            EXPECT_EQ(g_setMe, 0) << "a line due only by the delay's clock";
         }
         globalTomAnim_playLabel("a");
         play(4);

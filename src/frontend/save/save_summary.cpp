@@ -29,8 +29,9 @@ void getSaveInfo(const MemCardGames& table) {
     for (std::size_t number = kFirstSaveFile; number < table.size(); ++number) {
         if (table[number].empty) continue;
         SaveRecord record;
-        // A failed read fills nothing. Taking the level and progress from the record anyway would show those of the
-        // file read before it (or of none) as this one's, so such a file is listed as unreadable instead.
+        // A failed read fills nothing, so the level and progress left in the record are not this file's: they would
+        // list it at the current level and 0%, or, were every file read into one record, as the file read before it.
+        // Such a file is listed as unreadable instead.
         saveUnreadable[number] = loadMemCardGame(table[number], record) != CardResult::Ok;
         levelArray[number] = record.resumeLevel;
         percentage[number] = record.progress;

@@ -69,8 +69,8 @@ void resetPlayback() {
     globalTomAnim_restart();
     g_tomAnim.paused = true;
     g_tomAnim.speed = 0.0f;
-    // A stop during an "act_delay:" ends the delay too: a stopped timeline that kept it would start the next scene
-    // frozen, however that scene is started.
+    // A stop during an "act_delay:" ends the delay too. A new label would end it anyway, but a stopped timeline that
+    // the pause control sets going again would otherwise run its act lines by the old delay's clock.
     g_tomAnim.delaying = false;
     releaseScriptCameras();
     cinematic = kNoCinematic;
