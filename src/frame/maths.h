@@ -30,6 +30,13 @@ constexpr int toInt(float x) {
     return x == x ? static_cast<int>(x) : 0;
 }
 
+// a + b, held at the end of the int range that the sum would pass.
+constexpr int addHeld(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT32_MAX : INT32_MIN;
+}
+
 // The low byte, for colour channels that are meant to wrap.
 constexpr std::uint8_t toByte(int x) { return static_cast<std::uint8_t>(x); }
 constexpr std::uint8_t toByte(float x) { return toByte(toInt(x)); }

@@ -1,4 +1,7 @@
 // Pickups and gems.
+#include <array>
+#include <limits>
+
 #include "frontend/save/save_record.h"
 #include "frontend/settings.h"
 #include "fx/draw/sprites.h"
@@ -149,6 +152,20 @@ TEST_F(Pickups, AChestsGemAddsNothingAndItsAlphaStaysInRange) {
     cameraPosition() = kAxisZ * 3.0f;
     EXPECT_LT(framesUntilGone(gem), 45);
     EXPECT_EQ(stats.totalGems, 0);
+}
+
+// After a chest of vast worth a tally can stand at the largest int, and a gem takes it no further.
+TEST_F(Pickups, AGemAddsItsWorthToTheTalliesUpToTheLargestInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const auto& [levelBefore, totalBefore, levelAfter, totalAfter] :
+         {std::array{3, 4, 4, 5}, {kMost - 1, kMost, kMost, kMost}, {kMost, kMost - 1, kMost, kMost}}) {
+        stats.levelGems[level] = levelBefore;
+        stats.totalGems = totalBefore;
+        placeGem(kNear);
+        runObjects(3);
+        EXPECT_EQ(stats.levelGems[level], levelAfter) << levelBefore;
+        EXPECT_EQ(stats.totalGems, totalAfter) << totalBefore;
+    }
 }
 
 }  // namespace

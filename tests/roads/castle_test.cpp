@@ -99,7 +99,7 @@ TEST(Roads, CastleVortexSinksTheHeroTheFasterTheNearerHeIsToItsAxis) {
         return place.y - dorrelInst->pos.y;
     };
     // At 5 below the middle the pull is full, and the sinking (5 - 1.5) / 1.5 x 0.005 x 15 / r.
-    for (const float r : {0.01f, 0.04f, 0.5f, 3.0f}) {
+    for (const float r : {1e-4f, 0.01f, 0.04f, 0.5f, 3.0f}) {
         const RwV3d place = WorldMiddle + RwV3d{r, -5.0f, 0.0f};
         EXPECT_NEAR(sinkAt(place) * RwV3dLength(horizontal(place - WorldMiddle)), 0.175f, 1e-4f) << r;
     }

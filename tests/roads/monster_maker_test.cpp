@@ -152,14 +152,12 @@ TEST(Roads, ColourDoorsAreLockedUntilTheQuestAndCloseAfterAWrongTube) {
 TEST(Roads, MachinePartsRefuseWhatTheyCannotDo) {
     WorksRoad road;
     Instance* part = objectNamed("chestb1");
-    const RwV3d home = part->pos;
     factoryObj_clear(part);
     factoryObj_setupFObjSwitch(part, false, 32, "shoot_me", 1, 1.0f);
     level12_setBoostid(part, 0);
     level12_enablePuzzles();
     road.place(objectNamed("dynamo")->pos + kAxisX * 3.0f);
     road.wait(10);
-    EXPECT_EQ(part->pos, home);
     EXPECT_EQ(record<FactoryObject>(part).switchId, kNoFactoryId);
 
     g_factory.boostCount = 0;

@@ -1,10 +1,16 @@
 // The medieval world's set pieces on a bare stage.
+#include <limits>
+
+#include "frame/level_request.h"
 #include "frame/maths.h"
+#include "frontend/save/save_record.h"
 #include "hero/movement.h"
+#include "hero/stats.h"
 #include "platform/engine/frame.h"
 #include "platform/engine/matrix.h"
 #include "script/object_catalogue.h"
 #include "support/object_stage.h"
+#include "worlds/medieval/chest.h"
 #include "worlds/medieval/drawbridge.h"
 #include "worlds/medieval/sign.h"
 
@@ -16,7 +22,9 @@ protected:
         open(
             "define_obj: panel basic panel.dff\n"
             "define_obj: chain0 basic panel.dff\n"
-            "define_obj: chain1 basic panel.dff");
+            "define_obj: chain1 basic panel.dff\n"
+            "define_obj: clockdk basic panel.dff\n"
+            "define_obj: cliddk basic panel.dff");
         dffSetup_drawbridge();
     }
 };
@@ -58,6 +66,50 @@ TEST_F(MedievalSetPiece, SolidPiecesPushTheHeroWithinTheSumOfTheRadii) {
         del_inst(hero);
         runFrames();
     }
+}
+
+// A chest may hold gems worth nearly the largest int. What it adds to the tallies stops at the end of the range.
+TEST_F(MedievalSetPiece, AnOpenedChestAddsItsWorthToTheTalliesUpToTheEndsOfTheRange) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    const struct {
+        const char* line;
+        int levelBefore;
+        int totalBefore;
+        int levelAfter;
+        int totalAfter;
+    } kCases[] = {
+        {"chestGems: 1 1 1 1", 2, 5, 20, 23},
+        {"chestGems: 7 0 0 214748364", 0, 5, kMost, kMost},  // the total would pass the largest int
+        {"chestGems: 7 0 0 214748364", 5, 0, kMost, kMost},  // and here the level's count
+        {"chestGems: 0 0 0 214748364", 7, 8, kMost, kMost},  // the one fits exactly
+        {"chestGems: 0 0 0 -214748364", -7, -9, kLeast + 1, kLeast},
+    };
+    const int lockType = g_objTOC_findIndexForName("clockdk");
+    level = 3;
+    for (const auto& [line, levelBefore, totalBefore, levelAfter, totalAfter] : kCases) {
+        SCOPED_TRACE(line);
+        Instance* hero = placeHero({0, 0, -10});
+        Instance* self = place({0, 0, 2});
+        setupInstChest(self->index, ChestType::DarkBox);
+        MAX_NUM_OF_GEMS_PER_LEVEL = 0;
+        ASSERT_TRUE(runLine(line, self));
+        for (Instance* other : listedObjects()) {
+            if (other->tocIndex == lockType) del_inst(other);  // shot off
+        }
+        runFrames();
+
+        dorrelStats.levelGems[level] = levelBefore;
+        dorrelStats.totalGems = totalBefore;
+        hero->pos = self->pos;
+        runFrames();
+        EXPECT_EQ(dorrelStats.levelGems[level], levelAfter);
+        EXPECT_EQ(dorrelStats.totalGems, totalAfter);
+
+        for (Instance* other : listedObjects()) del_inst(other);
+        runFrames();
+    }
+    dorrelStats = {};
 }
 
 }  // namespace

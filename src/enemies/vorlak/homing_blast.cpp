@@ -53,14 +53,14 @@ struct Lob {
 Lob lobOver(const RwV3d& offset) {
     const RwV3d toward = unit(offset);
     const RwV3d direction = unit({toward.x, kClimb, toward.z});
-    const float slantRange = divideOrZero(RwV3dLength(horizontal(offset)), RwV3dLength(horizontal(direction)));
-    const float framesSquared = 2.0f * (offset.y - direction.y * slantRange) / kGravity;
+    const float reach = RwV3dLength(horizontal(offset));
+    const float run = RwV3dLength(horizontal(direction));  // at most 1, and 0 only with no reach
+    if (reach == 0.0f || run == 0.0f) return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};
+    const float framesSquared = 2.0f * (offset.y - direction.y * reach / run) / kGravity;
     // Above the steepest arc the flight time is the root of a negative; on it, no time, and the speed a division by 0.
-    if (slantRange == 0.0f || framesSquared <= 0.0f) {
-        return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};
-    }
+    if (framesSquared <= 0.0f) return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};
     const float frames = std::sqrt(framesSquared);
-    return {direction * (slantRange / frames), frames};
+    return {direction * (reach / run) / frames, frames};
 }
 
 RwV3d aimAtHero(const RwV3d& start) {

@@ -151,8 +151,10 @@ void takeGroup(int group) {
 }
 
 void count(const Gem& gem) {
-    if (hasStats(level)) dorrelStats.levelGems[level] += gem.type;
-    dorrelStats.totalGems += gem.type;
+    // After a chest of vast worth a tally can stand at the largest int: it stays there, where a plain sum would wrap
+    // round to a negative count.
+    if (hasStats(level)) dorrelStats.levelGems[level] = addHeld(dorrelStats.levelGems[level], gem.type);
+    dorrelStats.totalGems = addHeld(dorrelStats.totalGems, gem.type);
     if (canBeRemembered(gem.id)) dorrelStats.gemTaken[level][gem.id] = kMarkTaken;
 }
 
