@@ -144,3 +144,27 @@ TEST_F(FogTrigger, TakesAColourBeyondAByteToItsEndAndAnyRateInOneFrame) {
         EXPECT_EQ(fogy, (FogColour{255, 40, 7})) << frame;
     }
 }
+
+TEST_F(FogTrigger, ANegativeRateMovesEachByteAwayFromItsTargetByTheWholeStep) {
+    const struct {
+        float rate;
+        FogColour frames[2];
+    } cases[] = {
+        {-6250.0f, {{109, 1, 7}, {208, 158, 7}}},  // a step of -99
+        {-18750.0f, {{53, 57, 7}, {96, 14, 7}}},   // a step of -299, past what a byte can move
+        {-1e12f, {{10, 100, 7}, {10, 100, 7}}},    // held at -2^31, which brings each byte round
+    };
+    for (const auto& [rate, frames] : cases) {
+        Clear_Objects();
+        Instance* trigger = makeMarker();
+        trigger->bboxMax.x = 2.0f;
+        setupInst_fogTrigger(trigger->index);
+        fogTrigger_setFog(trigger, 5, 200, -1, rate, -1.0f, -1.0f);
+        fogy = {10, 100, 7};
+        makeHero();
+        for (const FogColour& expected : frames) {
+            runObjects();
+            EXPECT_EQ(fogy, expected) << "rate " << rate;
+        }
+    }
+}
