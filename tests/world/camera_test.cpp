@@ -66,6 +66,20 @@ TEST_F(GameCamera, IsNotMovedOutOfASphereAlongASegmentOfNoLength) {
     RwV3d out = kAxisX;
     EXPECT_FALSE(cameraAvoidObjectReposition(out, kAxisZ * 0.5f, kAxisZ * 0.5f, {}, 1.0f));
     EXPECT_EQ(out, kAxisX);
+
+    // Following one whose frame has no heading, the arm has no length: the camera eases, as when nothing is near.
+    makeWorld({floorAt(-5.0f)});
+    Instance* hero = makeHero();
+    settle();
+    hero->frame->matrix.at = {};
+    camDamp[0] = 0.0f;
+    cameraAvoidObject({}, kAvoidInFront, 0.05f, 1.0f);
+    settle(1);
+    EXPECT_EQ(camDamp[0], 0.01f);
+    EXPECT_EQ(campos[0], hero->pos);
+    hero->frame->matrix.at = kAxisZ;
+    settle(1);
+    EXPECT_TRUE(isNear(campos[0], {0.0f, 0.045f, -0.0402f}));  // eased a little way out
 }
 
 TEST_F(GameCamera, KeepsASoundFrameLookingStraightUpOrAtNobody) {
