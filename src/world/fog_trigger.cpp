@@ -1,5 +1,7 @@
 #include "world/fog_trigger.h"
 
+#include <cstdint>
+
 #include "frame/clock.h"
 #include "frame/maths.h"
 #include "frame/scene.h"
@@ -59,13 +61,16 @@ bool moveTowardTargets(const FogTrigger& trigger) {
     viewDist = approach(viewDist, trigger.viewTarget, step);
     fogDist = approach(fogDist, trigger.fogTarget, step);
 
-    // A step of more than 255 lands on the target just as 255 does, no byte being further from it; one beyond an
-    // int's range could not be truncated, nor added to the byte.
-    const int colourStep = toInt(clampTo(step + 1.0f, -255.0f, 255.0f));
+    // toInt holds a step beyond an int's range at its end. The bytes move in 64 bits: moved by a step near either
+    // end of an int's range (a negative rate moves them away from their targets, and they wrap), an int overflows.
+    const std::int64_t colourStep = toInt(step + 1.0f);
+    const auto moveByte = [&](std::uint8_t byte, int target) {
+        return static_cast<std::uint8_t>(approach(std::int64_t{byte}, std::int64_t{target}, colourStep));
+    };
     const auto& [red, green, blue] = trigger.colourTarget;
-    fogy.red = toByte(approach(int{fogy.red}, red, colourStep));
-    fogy.green = toByte(approach(int{fogy.green}, green, colourStep));
-    fogy.blue = toByte(approach(int{fogy.blue}, blue, colourStep));
+    fogy.red = moveByte(fogy.red, red);
+    fogy.green = moveByte(fogy.green, green);
+    fogy.blue = moveByte(fogy.blue, blue);
 
     const float lightStep = trigger.rate / 10.0f * secondsPassed;
     approach.light(ambient, amb, trigger.ambTarget, lightStep);

@@ -218,6 +218,16 @@ TEST_F(Shots, LightningStopsAtTheGroundAndLeavesTheLightAtHalf) {
     EXPECT_FLOAT_EQ(amb.red, 0.5f);
 }
 
+TEST_F(Shots, ABoltOfOneNodeIsSpentAtOnceAndNeverReachesTheHero) {
+    hero->pos = kAxisZ * 0.02f;
+    for (const int nodes : {1, 2}) {
+        hero->hitLink = nullptr;
+        gen_lightning({}, kAxisZ * 0.01f, nodes, 0, true, 0.05f, 1.0f, 0.0f, 0.0f, 255.0f);
+        EXPECT_LT(framesUntilGone(findByCode(lightningCode)), 100);
+        EXPECT_EQ(hero->hitLink != nullptr, nodes > 1) << nodes << " nodes";
+    }
+}
+
 TEST_F(Shots, APlacedChainShocksUnlessTheHeroIsScaring) {
     shooter->scale = uniform(10.0f);
     instSetup_electricChain(shooter->index);

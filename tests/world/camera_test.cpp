@@ -66,6 +66,20 @@ TEST_F(GameCamera, IsNotMovedOutOfASphereAlongASegmentOfNoLength) {
     RwV3d out = kAxisX;
     EXPECT_FALSE(cameraAvoidObjectReposition(out, kAxisZ * 0.5f, kAxisZ * 0.5f, {}, 1.0f));
     EXPECT_EQ(out, kAxisX);
+
+    // Following one whose frame has no heading, the arm has no length: the camera eases, as when nothing is near.
+    makeWorld({floorAt(-5.0f)});
+    Instance* hero = makeHero();
+    settle();
+    hero->frame->matrix.at = {};
+    camDamp[0] = 0.0f;
+    cameraAvoidObject({}, kAvoidInFront, 0.05f, 1.0f);
+    settle(1);
+    EXPECT_EQ(camDamp[0], 0.01f);
+    EXPECT_EQ(campos[0], hero->pos);
+    hero->frame->matrix.at = kAxisZ;
+    settle(1);
+    EXPECT_TRUE(isNear(campos[0], {0.0f, 0.045f, -0.0402f}));  // eased a little way out
 }
 
 TEST_F(GameCamera, KeepsASoundFrameLookingStraightUpOrAtNobody) {
@@ -142,5 +156,29 @@ TEST_F(FogTrigger, TakesAColourBeyondAByteToItsEndAndAnyRateInOneFrame) {
     for (int frame = 0; frame < 2; ++frame) {
         runObjects();
         EXPECT_EQ(fogy, (FogColour{255, 40, 7})) << frame;
+    }
+}
+
+TEST_F(FogTrigger, ANegativeRateMovesEachByteAwayFromItsTargetByTheWholeStep) {
+    const struct {
+        float rate;
+        FogColour frames[2];
+    } cases[] = {
+        {-6250.0f, {{109, 1, 7}, {208, 158, 7}}},  // a step of -99
+        {-18750.0f, {{53, 57, 7}, {96, 14, 7}}},   // a step of -299, past what a byte can move
+        {-1e12f, {{10, 100, 7}, {10, 100, 7}}},    // held at -2^31, which brings each byte round
+    };
+    for (const auto& [rate, frames] : cases) {
+        Clear_Objects();
+        Instance* trigger = makeMarker();
+        trigger->bboxMax.x = 2.0f;
+        setupInst_fogTrigger(trigger->index);
+        fogTrigger_setFog(trigger, 5, 200, -1, rate, -1.0f, -1.0f);
+        fogy = {10, 100, 7};
+        makeHero();
+        for (const FogColour& expected : frames) {
+            runObjects();
+            EXPECT_EQ(fogy, expected) << "rate " << rate;
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include "fx/ambient/lightning.h"
 
+#include <algorithm>
+
 #include "frame/level_request.h"
 #include "frame/scene.h"
 #include "fx/ambient/scorch.h"
@@ -110,10 +112,11 @@ void maybeFork(const Bolt& bolt, const RwV3d& head) {
 
 void gen_lightning(const RwV3d& start, const RwV3d& step, int maxNodes, int forkDepth, bool canHitHero, float nodeSize,
                    float stepsPerFrame, float forkChance, float forkDecay, float brightness) {
-    // The bolt must fit in its pool, and have a node behind its head: both are read from the first frame on.
-    const int nodes = clampTo(maxNodes, 2, kCapacity);
-    Instance* self =
-        instanceAt(init_string_particle_inst(start, lightningCode, string_particles_drawcode, kCapacity, nodes));
+    // The bolt must fit in its pool. Its group also keeps a node behind the head, which the ground test reads from
+    // the first frame on; a bolt shorter than that keeps its own length, and so is struck at once.
+    const int nodes = std::min(maxNodes, kCapacity);
+    Instance* self = instanceAt(
+        init_string_particle_inst(start, lightningCode, string_particles_drawcode, kCapacity, std::max(nodes, 2)));
     if (!self) return;
     if (canHitHero) self->flags |= kBoltFlagHitsHero;
     const int steps = stepsPerFrame < 1.0f ? 1 : toInt(stepsPerFrame);

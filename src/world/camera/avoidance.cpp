@@ -24,9 +24,10 @@ bool clearWall(RwV3d& out, const RwV3d& from, const RwV3d& line) {
 bool clearSphere(RwV3d& out, const RwV3d& from, const RwV3d& line, const RwV3d& centre, float radius) {
     const RwV3d offset = from - centre;
     const float a = lengthSquared(line);
-    // A segment of no length lies wholly inside the sphere, so no point of it is on the sphere to move to: the
-    // root would be 0 / 0. Saying that nothing was moved is the true answer; a 1 would report a move that never
-    // happened, and the follow camera would take it for a hit and ease in as though it had been pulled.
+    // A segment of no length (the arm of a camera that follows an object whose frame has no heading) gives no way
+    // out of the sphere: the root would be 0 / 0, and its NaN would stay in the camera's damping for good. Nothing
+    // is moved, so 0 is the true answer; a 1 would count as a hit, which damps the follow camera as for a wall
+    // closing in, and it would leap where it should ease.
     if (lengthSquared(offset) > square(radius) || a == 0.0f) return false;
 
     const float b = 2.0f * dot(line, offset);
