@@ -86,7 +86,9 @@ protected:
 TEST_F(Audio, MeasuresASample) {
     disc.add("a.adc", SampleFile{.rate = 22050, .claimedSize = 126'300}.bytes());
     disc.add("b.adc", SampleFile{.rate = 22050, .claimedSize = 126'500}.bytes());
-    // Sizes that a damaged header may claim: none, and one whose time no int holds.
+    // Sizes that a damaged header may claim: one of a time that an int still holds, none, and one whose time no int
+    // holds.
+    disc.add("long.adc", SampleFile{.rate = 1, .claimedSize = 15'000'000}.bytes());
     disc.add("negative.adc", SampleFile{.claimedSize = -800}.bytes());
     disc.add("huge.adc", SampleFile{.rate = 1, .claimedSize = INT32_MAX}.bytes());
     start();
@@ -96,10 +98,12 @@ TEST_F(Audio, MeasuresASample) {
     EXPECT_EQ(sample.length, 600);
     EELoadVAG2("b.vag", sample);
     EXPECT_EQ(sample.length, 603);
+    EELoadVAG2("long.vag", sample);
+    EXPECT_EQ(sample.length, 1'571'953'179 + 3'274'902);
     EELoadVAG2("negative.vag", sample);
     EXPECT_EQ(sample.length, 0);
     EELoadVAG2("huge.vag", sample);
-    EXPECT_EQ(sample.length, 1'000'000'000 + 2'083'333);
+    EXPECT_EQ(sample.length, INT32_MAX);
 }
 
 TEST_F(Audio, RefusesDamagedSamples) {

@@ -4,6 +4,7 @@
 #include "frame/random.h"
 #include "fx/shots/spirit_blast.h"
 #include "hero/movement.h"
+#include "script/generic/placement.h"
 #include "script/object_catalogue.h"
 #include "script/types/type_table.h"
 #include "support/object_stage.h"
@@ -100,6 +101,20 @@ TEST_F(BaseObject, ATimeOfZeroIsOverAtOnce) {
     EXPECT_EQ(self->pos.x, 4.0f);
     EXPECT_EQ(self->angY, 0.0f);
     EXPECT_EQ(still->pos, (RwV3d{0, 0, 5}));
+}
+
+// Only a time of 0 is out of the ordinary. A very short one below 0 runs backwards, and a steady motion of a very
+// short time takes great steps, as long as a float can hold where they lead.
+TEST_F(BaseObject, AVeryShortTimeRunsAsAnyOther) {
+    Instance* back = placeBase({}, {"objb_pos_to: 0 0 0 4 0 0 -0.0000005"});
+    Instance* fast = placeBase({0, 0, 5}, {"objb_rot_const: 1 0 0 0.0000005"});
+    Instance* beyond = placeBase({0, 0, 9}, {"objb_rot_const: 1e30 1 0 1e-30"});
+    runFrames();
+    EXPECT_EQ(back->pos.x, 0.0f);
+    EXPECT_EQ(record<objB>(back).pos.state, ChannelState::Stopped);
+    const float step = 0.016f * 0.008f / 0.0000005f;  // at the first frame's speed of 8 thousandths
+    EXPECT_NEAR(fast->angX, step, 1e-3f);
+    EXPECT_EQ(anglesOf(beyond), RwV3d{});
 }
 
 TEST_F(BaseObject, ASpazChannelRestsWhenFarAndDriftsHomeWhenStopped) {

@@ -4,9 +4,13 @@
 #include "frame/maths.h"
 #include "frame/random.h"
 #include "fx/ambient/electric_chain.h"
+#include "platform/engine/frame.h"
+#include "platform/engine/matrix.h"
+#include "platform/engine/skeleton.h"
 #include "script/particles.h"
 #include "support/object_stage.h"
 #include "worlds/factory/jacobs_ladder.h"
+#include "worlds/factory/surface_electricity.h"
 
 namespace {
 
@@ -33,6 +37,37 @@ TEST_F(FactoryDressing, ALadderShakesEachPointOfItsArcByADistanceDrawnBeforeItsD
         EXPECT_TRUE(isNear(unit(shake), unit(direction), 1e-5f)) << i;
     }
     EXPECT_EQ(randOneNew(), draws.back()) << "four draws a point and no more";
+}
+
+// Each spark leaves its bone at a quarter of the bone's length from its parent; a root is measured from the top of
+// the skeleton, which here stands a little above the model's own origin.
+TEST_F(FactoryDressing, SparksStandOffABoneByAQuarterOfItsLength) {
+    open();
+    Instance* owner = place({0, 0, 2});
+    const std::array parents{-1, 0};
+    const std::array rest{RpHAnimKey{.translation = {0, 0.8f, 0}}, RpHAnimKey{.translation = {0.4f, 0, 0}}};
+    RwFrame* top = RpHAnimSkeletonCreate(parents, rest, translationMatrix({0, 0.1f, 0}));
+    ASSERT_NE(top, nullptr);
+    owner->hierarchy = top->hierarchy;
+
+    for (const auto& [bone, thickness] : {std::pair{0, 0.2f}, {1, 0.1f}}) {
+        const std::array bones{bone};
+        createSurfaceElectricity(owner, bones, bones);
+        Instance* sparks = objectList;  // the newest
+        ASSERT_EQ(sparks->code, surfaceElectricityCode);
+        surfaceElectricityCode(sparks);
+        const RwV3d joint = transformPoint(owner->hierarchy->matrices[bone].pos, owner->frame->matrix);
+        int arcs = 0;
+        for (const std::span<Particle> arc : liveGroups(sparks)) {
+            EXPECT_NEAR(RwV3dDistance(arc[0].pos, joint), thickness, 1e-6f) << bone;
+            ++arcs;
+        }
+        EXPECT_EQ(arcs, 3);
+        del_inst(sparks);
+        delete_objects();
+    }
+    owner->hierarchy = nullptr;
+    RwFrameDestroyHierarchy(top);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Sample files: a 96-byte header, then ADPCM data in frames of 8 bytes and 14 samples.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "frame/archive.h"
 #include "frame/audio/sample_memory.h"
@@ -20,14 +22,14 @@ int playTime(int dataSize, int rate) {
     constexpr double kSamplesPerByte = 1.74661464379469;
     constexpr int kBlockFrames = 600;
     constexpr double kSlackPerBlock = 1.25;
-    constexpr double kLongest = 1e9;
+    constexpr double kLongest = INT32_MAX;
 
-    // A damaged header can claim a negative size, or one whose time no int holds.
-    const int frames =
-        static_cast<int>(std::clamp(kFramesPerSecond * kSamplesPerByte * dataSize / rate, 0.0, kLongest));
-    if (frames <= kBlockFrames) return frames;
-    const int blocks = 1 + (frames - 1) / kBlockFrames;
-    return frames + static_cast<int>(kSlackPerBlock * blocks);
+    // A damaged header can claim a negative size, which plays for no time, or one whose time no int holds, which is
+    // held at the longest.
+    const double frames = std::max(std::trunc(kFramesPerSecond * kSamplesPerByte * dataSize / rate), 0.0);
+    if (frames <= kBlockFrames) return static_cast<int>(frames);
+    const double blocks = 1.0 + std::floor((frames - 1.0) / kBlockFrames);
+    return static_cast<int>(std::min(frames + std::trunc(kSlackPerBlock * blocks), kLongest));
 }
 
 SampleCoding readCoding(ByteReader& in) {

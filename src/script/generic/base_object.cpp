@@ -1,6 +1,8 @@
 // A base object's frame and its three channels. Switches are in base_object_switch.cpp.
 #include "script/generic/base_object.h"
 
+#include <cmath>
+
 #include "frame/clock.h"
 #include "frame/maths.h"
 #include "frame/random.h"
@@ -14,7 +16,6 @@ constexpr int kOne = 1000;  // speeds and directions are kept in thousandths
 constexpr float kSpeedGainPerSecond = 0.5f;
 constexpr float kSpazRange = 5.5f;  // from the camera
 constexpr float kMaxSpazDirection = 6.0f;
-constexpr float kShortestTime = 1e-6f;
 
 float fromThousandths(int word) { return static_cast<float>(word) / kOne; }
 int toThousandths(float value) { return toInt(value * kOne); }
@@ -60,11 +61,12 @@ void updateSpeed(ObjBChannel& channel) {
     channel.speed = toThousandths(clampTo(speed, 0.0f, 1.0f));
 }
 
-// Moves along the way between the two ends, and turns round at either. A travel of no time is over at once: divided
-// by, it would leave a channel that stands still at NaN.
+// Moves along the way between the two ends, and turns round at either. A travel of no time is over at once.
 RwV3d travel(Instance* self, ObjBChannel& channel, float dir, float speed, InstanceCode hitLimit) {
-    const float seconds = dir * secondsPassed * speed;
-    channel.t += std::fabs(channel.time) < kShortestTime ? 2.0f * rsgn(seconds) : seconds / channel.time;
+    const float step = dir * secondsPassed * speed / channel.time;
+    // At no speed or in no direction as well, the step would be 0 / 0 and the channel would keep a NaN from then on:
+    // it stays where it is.
+    channel.t += std::isnan(step) ? 0.0f : step;
     if (channel.t > 1.0f || channel.t < 0.0f) {
         channel.dir = channel.t > 1.0f ? -kOne : kOne;
         channel.t = clampTo(channel.t, 0.0f, 1.0f);
@@ -75,6 +77,17 @@ RwV3d travel(Instance* self, ObjBChannel& channel, float dir, float speed, Insta
         hitLimit(self);
     }
     return channel.from + (channel.to - channel.from) * channel.t;
+}
+
+bool isFinite(const RwV3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// A steady change, by `to` in each `time` at full speed.
+RwV3d drift(ObjBChannel& channel, const RwV3d& values, float speed) {
+    channel.t = secondsPassed * speed / channel.time;
+    const RwV3d moved = values + channel.to * channel.t;
+    // Over a time of 0, or by steps too great for a float, the values would become infinite or NaN: they stay as they
+    // are.
+    return isFinite(moved) ? moved : values;
 }
 
 // While on, the direction takes a random walk. Once off it points home, and the channel keeps going until it is there.
@@ -105,10 +118,7 @@ RwV3d advance(Instance* self, ObjBChannel& channel, const RwV3d& values, Instanc
         if (channel.state == ChannelState::Stopped) break;
         [[fallthrough]];
     case ChannelMode::Between: return travel(self, channel, fromThousandths(channel.dir), speed, hitLimit);
-    case ChannelMode::Const:
-        // A steady motion of no time stands still, where a division by it would throw the values to infinity.
-        channel.t = std::fabs(channel.time) < kShortestTime ? 0.0f : secondsPassed * speed / channel.time;
-        return values + channel.to * channel.t;
+    case ChannelMode::Const: return drift(channel, values, speed);
     case ChannelMode::Spaz:
         if (!record<objB>(self).firstFrame && (self->camDist > kSpazRange || !self->visible)) break;
         self->flags |= kFlagVisibilityTested;

@@ -7,12 +7,13 @@
 namespace {
 
 constexpr float kFourDecimals = 10000.0f;
+constexpr float kBeyondWideIntegers = 0x1p63f;
 
 // Toward zero. A spinning object's angle grows without end, hence the wide integer. A NaN, or a number that even it
 // cannot hold, has no defined conversion and counts as 0.
 std::int64_t tenThousandths(float x) {
     const float scaledUp = x * kFourDecimals;
-    return std::fabs(scaledUp) < 1e18f ? static_cast<std::int64_t>(scaledUp) : 0;
+    return std::fabs(scaledUp) < kBeyondWideIntegers ? static_cast<std::int64_t>(scaledUp) : 0;
 }
 
 }  // namespace

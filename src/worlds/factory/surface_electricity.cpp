@@ -26,7 +26,7 @@ struct ArcPoint {
     int endBone;
 };
 
-// A joint in the world, and a guess at how thick the body is there.
+// A joint in the world, and a guess at how thick the body is there: a quarter of the bone's length from its parent.
 RwSphere limbAt(const Instance* owner, int bone) {
     const RpHAnimHierarchy& skeleton = *owner->hierarchy;
     // A bone of the caller's list may lie beyond this skeleton: it stands for the last one, rather than for whatever
@@ -34,8 +34,11 @@ RwSphere limbAt(const Instance* owner, int bone) {
     bone = clampTo(bone, 0, skeleton.numNodes() - 1);
     const int parent = skeleton.nodes[bone].parent;
     const RwV3d& joint = skeleton.matrices[bone].pos;
-    const float length = parent < 0 ? 0.0f : RwV3dDistance(joint, skeleton.matrices[parent].pos);
-    return {transformPoint(joint, owner->frame->matrix), 0.25f * length};
+    // A root hangs from the skeleton's top frame.
+    const RwV3d hangsFrom = parent >= 0      ? skeleton.matrices[parent].pos
+                            : skeleton.frame ? skeleton.frame->matrix.pos
+                                             : RwV3d{};
+    return {transformPoint(joint, owner->frame->matrix), 0.25f * RwV3dDistance(joint, hangsFrom)};
 }
 
 int drawBone(std::span<const int> bones) { return bones[randInt() % bones.size()]; }

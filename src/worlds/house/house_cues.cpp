@@ -198,7 +198,7 @@ bool fogReturns(House& house) {
 
 bool rollCredits(const House& house) {
     for (Instance* object : listedObjects()) {
-        // The count was another system's: more drops than this one has room for would run past the end of its pool.
+        // The count may be another rain's: more drops than this one has room for would run past the end of its pool.
         if (object->code == myRainCode) object->numParticles = clampTo(house.savedRainCount, 0, object->maxParticles);
     }
     CREDIT_MENU = true;
