@@ -65,7 +65,11 @@ bool moveTowardTargets(const FogTrigger& trigger) {
     // end of an int's range (a negative rate moves them away from their targets, and they wrap), an int overflows.
     const std::int64_t colourStep = toInt(step + 1.0f);
     const auto moveByte = [&](std::uint8_t byte, int target) {
-        return static_cast<std::uint8_t>(approach(std::int64_t{byte}, std::int64_t{target}, colourStep));
+        // It is the byte as stored that reaches its target: one that a wide step wraps round onto it is there.
+        Approach wide;
+        const auto moved = static_cast<std::uint8_t>(wide(std::int64_t{byte}, std::int64_t{target}, colourStep));
+        approach.done = approach.done && (target < 0 || moved == target);
+        return moved;
     };
     const auto& [red, green, blue] = trigger.colourTarget;
     fogy.red = moveByte(fogy.red, red);

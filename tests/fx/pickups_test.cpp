@@ -1,7 +1,9 @@
 // Pickups and gems.
 #include <array>
 #include <limits>
+#include <tuple>
 
+#include "frame/main/scene_passes.h"
 #include "frontend/save/save_record.h"
 #include "frontend/settings.h"
 #include "fx/draw/sprites.h"
@@ -9,6 +11,8 @@
 #include "fx/pickups/ammo_icons.h"
 #include "fx/pickups/gems.h"
 #include "fx/pickups/pickup.h"
+#include "platform/engine/geometry.h"
+#include "script/generic/appearance.h"
 
 namespace {
 
@@ -143,12 +147,21 @@ TEST_F(Pickups, GemsBeyondTheTablesCountButAreNotRemembered) {
     EXPECT_EQ(stats.chestOpened, ChestMarks{});
 }
 
-TEST_F(Pickups, AChestsGemAddsNothingAndItsAlphaStaysInRange) {
+TEST_F(Pickups, AChestsGemAddsNothingAndFarOffIsDrawnFaint) {
     createGemSplash(makeMarker(kAxisZ * 4.0f), 1, 0, 0, 0);
     Instance* gem = findByCode(bounceMoveCode);
     ASSERT_TRUE(gem);
-    runObjects();
-    EXPECT_EQ(gem->alpha, 0);
+    // Each time a near gem of the model has painted it bright. Where the fade itself ends at 0 the material is left
+    // as it was; beyond, the gem is drawn as faint as can be.
+    for (const auto& [distance, alpha, drawn] : {std::tuple{3.25f, 127, 127}, {3.4975f, 0, 255}, {4.0f, 1, 1}}) {
+        gem->pos = kAxisZ * distance;
+        alpha_object(gem, 255);
+        runObjects();
+        ASSERT_TRUE(gem->visible);
+        render_alpha_object(gem);
+        EXPECT_EQ(gem->alpha, alpha) << distance;
+        EXPECT_EQ(geometryOf(gem)->materials[0]->color.alpha, drawn) << distance;
+    }
     cameraPosition() = kAxisZ * 3.0f;
     EXPECT_LT(framesUntilGone(gem), 45);
     EXPECT_EQ(stats.totalGems, 0);

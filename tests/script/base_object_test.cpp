@@ -104,7 +104,7 @@ TEST_F(BaseObject, ATimeOfZeroIsOverAtOnce) {
 }
 
 // Only a time of 0 is out of the ordinary. A very short one below 0 runs backwards, and a steady motion of a very
-// short time takes great steps, as long as a float can hold where they lead.
+// short time takes great steps: each value moves as long as a float can hold where it leads.
 TEST_F(BaseObject, AVeryShortTimeRunsAsAnyOther) {
     Instance* back = placeBase({}, {"objb_pos_to: 0 0 0 4 0 0 -0.0000005"});
     Instance* fast = placeBase({0, 0, 5}, {"objb_rot_const: 1 0 0 0.0000005"});
@@ -114,7 +114,9 @@ TEST_F(BaseObject, AVeryShortTimeRunsAsAnyOther) {
     EXPECT_EQ(record<objB>(back).pos.state, ChannelState::Stopped);
     const float step = 0.016f * 0.008f / 0.0000005f;  // at the first frame's speed of 8 thousandths
     EXPECT_NEAR(fast->angX, step, 1e-3f);
-    EXPECT_EQ(anglesOf(beyond), RwV3d{});
+    EXPECT_EQ(beyond->angX, 0.0f);
+    EXPECT_EQ(beyond->angY, 0.0f);
+    EXPECT_FLOAT_EQ(beyond->angZ, -0.016f * 0.008f / 1e-30f);  // the script's second axis, turned like an offset
 }
 
 TEST_F(BaseObject, ASpazChannelRestsWhenFarAndDriftsHomeWhenStopped) {

@@ -69,8 +69,10 @@ TEST_F(Behaviour, MeasuresAnglesAndDistances) {
     EXPECT_EQ(posmod(-1.0f, 360.0f), 359.0f);
     EXPECT_EQ(posmod(725.0f, 360.0f), 5.0f);
     EXPECT_EQ(posmod(0x1p47f, 360.0f), 248.0f);  // an angle that has spun for ages is still measured
+    EXPECT_FLOAT_EQ(posmod(-0x1p63f / 10000.0f, 360.0f), 282.41919f);  // the lowest of the wide integers
     // No integer holds these, and a modulus this small scales to nothing.
-    for (const auto& [x, m] : {std::pair{1e20f, 360.0f}, {NAN, 360.0f}, {5.0f, 0.00001f}}) {
+    for (const auto& [x, m] :
+         {std::pair{0x1p63f / 10000.0f, 360.0f}, {1e20f, 360.0f}, {NAN, 360.0f}, {5.0f, 0.00001f}}) {
         EXPECT_EQ(posmod(x, m), 0.0f) << x << " " << m;
     }
     EXPECT_TRUE(isNear(bounceVector(kAxisY, {1, -2, 0}), {1, 2, 0}));

@@ -182,3 +182,20 @@ TEST_F(FogTrigger, ANegativeRateMovesEachByteAwayFromItsTargetByTheWholeStep) {
         }
     }
 }
+
+TEST_F(FogTrigger, ComesToRestOnceAByteWrapsRoundOntoItsTarget) {
+    Instance* trigger = makeMarker();
+    trigger->bboxMax.x = 2.0f;
+    setupInst_fogTrigger(trigger->index);
+    fogTrigger_setFog(trigger, 5, -1, -1, -15750.0f, -1.0f, -1.0f);  // a step of -251
+    fogy = {10, 100, 7};
+    Instance* hero = makeHero();
+    runObjects();
+    EXPECT_EQ(fogy, (FogColour{5, 100, 7}));  // 10 + 251, cut to a byte
+
+    // At rest, the trigger leaves alone a colour that something else sets once the hero has gone.
+    hero->pos.x = 5.0f;
+    fogy.red = 100;
+    runObjects();
+    EXPECT_EQ(fogy, (FogColour{100, 100, 7}));
+}

@@ -310,7 +310,11 @@ void bounceMoveCode(Instance* self) {
     self->scale = uniform(clampTo(self->scale.x + 0.01f, 0.0f, 1.0f));
     if (self->vel.y <= 0.0f) settle(self);
 
-    fadeWithDistance(self, 0);  // far off the fade goes below 0, which the material's alpha byte would wrap to bright
+    // Far off the fade goes below 0, which the material's alpha byte would wrap to bright. Holding it at 0 would not
+    // do: 0 leaves the material as it was last painted, maybe bright by a near gem of the same model. It is held at
+    // the faintest alpha instead.
+    fadeWithDistance(self, -1);
+    if (self->alpha < 0) self->alpha = 1;
     if (Particle* glow = particleAt(self, 0)) glow->pos = self->pos;
     spin(self);
     if (self->visible) posRotObjectScale(self);

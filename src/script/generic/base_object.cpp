@@ -79,15 +79,16 @@ RwV3d travel(Instance* self, ObjBChannel& channel, float dir, float speed, Insta
     return channel.from + (channel.to - channel.from) * channel.t;
 }
 
-bool isFinite(const RwV3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // A steady change, by `to` in each `time` at full speed.
 RwV3d drift(ObjBChannel& channel, const RwV3d& values, float speed) {
     channel.t = secondsPassed * speed / channel.time;
-    const RwV3d moved = values + channel.to * channel.t;
-    // Over a time of 0, or by steps too great for a float, the values would become infinite or NaN: they stay as they
-    // are.
-    return isFinite(moved) ? moved : values;
+    // Over a time of 0, or by a step too great for a float, a value would become infinite or NaN: that one stays as it
+    // is, and the others move.
+    const auto move = [&](float value, float rate) {
+        const float moved = value + rate * channel.t;
+        return std::isfinite(moved) ? moved : value;
+    };
+    return {move(values.x, channel.to.x), move(values.y, channel.to.y), move(values.z, channel.to.z)};
 }
 
 // While on, the direction takes a random walk. Once off it points home, and the channel keeps going until it is there.

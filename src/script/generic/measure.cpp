@@ -13,7 +13,7 @@ constexpr float kBeyondWideIntegers = 0x1p63f;
 // cannot hold, has no defined conversion and counts as 0.
 std::int64_t tenThousandths(float x) {
     const float scaledUp = x * kFourDecimals;
-    return std::fabs(scaledUp) < kBeyondWideIntegers ? static_cast<std::int64_t>(scaledUp) : 0;
+    return scaledUp >= -kBeyondWideIntegers && scaledUp < kBeyondWideIntegers ? static_cast<std::int64_t>(scaledUp) : 0;
 }
 
 }  // namespace
