@@ -63,4 +63,29 @@ TEST_F(VorlakBlasts, ABigHomingBlastSetsOffAlongItsArcToTheLastBit) {
     }
 }
 
+// Only where reach / run has no value is it thrown straight, at 0.03 a frame. A hero so nearly below that only his
+// reach is lost in rounding has an arc: a fall from rest.
+TEST_F(VorlakBlasts, ABigHomingBlastIsThrownStraightOnlyWhereItsArcHasNoValue) {
+    const struct {
+        RwV3d target;
+        bool straight;
+    } kCases[] = {
+        {{0.0f, -1.0f, 0.0f}, true},     // straight below: no reach, no run
+        {{1e-22f, -10.0f, 0.0f}, true},  // the run's square is below the least float, the reach's is not
+        {{1e-23f, -0.1f, 0.0f}, false},  // and the other way round
+    };
+    for (const auto& [target, straight] : kCases) {
+        SCOPED_TRACE(everyDigit(target));
+        hero->pos = target;
+        Instance* self = launchFromTheOrigin();
+        ASSERT_TRUE(self);
+        ASSERT_EQ(self->pos, RwV3d{});
+        runObjects();
+        const RwV3d thrown = straight ? unit(target) * 0.03f : RwV3d{};
+        EXPECT_EQ(everyDigit(self->pos), everyDigit({thrown.x, thrown.y + kGravity, thrown.z}));
+        del_inst(self);
+        runObjects();
+    }
+}
+
 }  // namespace

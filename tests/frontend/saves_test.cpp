@@ -1,5 +1,6 @@
 // The save record, its file, the card layer and the two card screens.
 #include <fstream>
+#include <optional>
 #include <utility>
 
 #include "drive/driver.h"
@@ -313,6 +314,30 @@ TEST_F(Saves, ACardPulledDuringASaveIsReported) {
     tap(kPadDown);
     tap(kPadA);
     EXPECT_TRUE(PAUSE_MENU_FLAG && !SAVE_MENU_FLAG);
+}
+
+// The card has taken the new file's draft when these go wrong: the older file of the number stays as it was.
+TEST_F(Saves, ASaveThatFailsAfterTheCardTookItsFileKeepsTheOlderOne) {
+    store(1, recordIn(2));
+    const struct {
+        std::optional<CardCall> fault;
+        int resumeLevel;
+    } kCases[] = {
+        {std::nullopt, 0},  // a record that a load would refuse
+        {CardCall::Write, kTowerLevel},
+        {CardCall::SetStatus, kTowerLevel},
+        {CardCall::Commit, kTowerLevel},
+    };
+    for (const auto& [fault, resumeLevel] : kCases) {
+        SCOPED_TRACE(fault ? static_cast<int>(*fault) : -1);
+        if (fault) consoleFailCardCall(kCardSlotA, *fault, CARDResult::IoError);
+        MemCardGame file = entry(1);
+        EXPECT_EQ(saveMemCardGame(file, saveFileName(1), recordIn(resumeLevel)), WriteFailed);
+        consoleClearCardFaults();
+        EXPECT_EQ(levelOnCard(1), 2);
+    }
+    store(1, recordIn(kTowerLevel));
+    EXPECT_EQ(levelOnCard(1), kTowerLevel);
 }
 
 TEST_F(Saves, AForeignCardIsFormattedOnlyOnYes) {

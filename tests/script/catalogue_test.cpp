@@ -45,7 +45,7 @@ TEST_F(Catalogue, SortsTheDefinitionsAndSkipsOtherLines) {
     EXPECT_EQ(g_animInfo(BAT), nullptr);
 }
 
-// Of two entries of one name, the look-up and the cache each take the one that the sort's passes leave in their way.
+// Of entries of one name, the look-up and the cache each take the one that the sort's passes leave in their way.
 TEST_F(Catalogue, ANameDefinedTwiceIsFoundWhereTheSortLeavesIt) {
     const struct {
         const char* definitions;
@@ -64,6 +64,11 @@ TEST_F(Catalogue, ANameDefinedTwiceIsFoundWhereTheSortLeavesIt) {
         {"define_obj: glow basic one.dff\n"
          "define_obj: glow basic two.dff",
          "one.dff", "two.dff"},
+        // The last swap of the pass takes the second to the end; the search meets the middle one first.
+        {"define_obj: glow basic one.dff\n"
+         "define_obj: glow basic two.dff\n"
+         "define_obj: glow basic three.dff",
+         "three.dff", "two.dff"},
     };
     for (int i = 0; i < std::ssize(kCases); ++i) disc.add("case" + std::to_string(i) + ".obd", kCases[i].definitions);
     open();

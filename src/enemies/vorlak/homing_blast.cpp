@@ -54,8 +54,10 @@ Lob lobOver(const RwV3d& offset) {
     const RwV3d toward = unit(offset);
     const RwV3d direction = unit({toward.x, kClimb, toward.z});
     const float reach = RwV3dLength(horizontal(offset));
-    const float run = RwV3dLength(horizontal(direction));  // at most 1, and 0 only with no reach
-    if (reach == 0.0f || run == 0.0f) return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};
+    const float run = RwV3dLength(horizontal(direction));  // at most 1
+    // Straight above or below, or so nearly that the run is lost in rounding, reach / run has no value. A reach lost
+    // while the run is not is no fault: onto a hero below, the blast then falls from rest.
+    if (run == 0.0f) return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};
     const float framesSquared = 2.0f * (offset.y - direction.y * reach / run) / kGravity;
     // Above the steepest arc the flight time is the root of a negative; on it, no time, and the speed a division by 0.
     if (framesSquared <= 0.0f) return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};

@@ -75,7 +75,8 @@ std::int32_t readSectors(void* buffer, std::uint32_t length, std::uint32_t offse
 // Returns what went wrong; null when `file` now holds the entry's bytes.
 const char* load(const ArchiveDirectory::Entry& entry, OpenFile& file) {
     // The drive reads whole sectors. An entry that begins inside one is refused: reading from the next sector up
-    // instead would drop the entry's first bytes and pass off as many from past its end, another file's, as its own.
+    // instead would drop the entry's first bytes and pass off as many from past its end, where the next file may
+    // begin, as its own.
     if (entry.offset % kDiscSectorSize != 0) return "does not begin at a sector of the archive";
     if (std::int64_t{entry.offset} + entry.size > g_hff_fileInfo.length) return "lies beyond the end of the archive";
 
