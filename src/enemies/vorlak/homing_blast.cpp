@@ -48,6 +48,10 @@ struct Lob {
     float frames;
 };
 
+Lob thrownStraight(const RwV3d& offset, const RwV3d& toward) {
+    return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};
+}
+
 // No arc of this climb reaches a target straight below or steeply above: it is then thrown straight. A target just
 // under the steepest arc is reached in under a frame, by a throw as fast as that takes.
 Lob lobOver(const RwV3d& offset) {
@@ -57,10 +61,10 @@ Lob lobOver(const RwV3d& offset) {
     const float run = RwV3dLength(horizontal(direction));  // at most 1
     // Straight above or below, or so nearly that the run is lost in rounding, reach / run has no value. A reach lost
     // while the run is not is no fault: onto a hero below, the blast then falls from rest.
-    if (run == 0.0f) return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};
+    if (run == 0.0f) return thrownStraight(offset, toward);
     const float framesSquared = 2.0f * (offset.y - direction.y * reach / run) / kGravity;
     // Above the steepest arc the flight time is the root of a negative; on it, no time, and the speed a division by 0.
-    if (framesSquared <= 0.0f) return {toward * kStraightSpeed, RwV3dLength(offset) / kStraightSpeed};
+    if (framesSquared <= 0.0f) return thrownStraight(offset, toward);
     const float frames = std::sqrt(framesSquared);
     return {direction * (reach / run) / frames, frames};
 }

@@ -151,10 +151,7 @@ void takeGroup(int group) {
 }
 
 void count(const Gem& gem) {
-    // After a chest of vast worth a tally can stand at the largest int: it stays there, where a plain sum would wrap
-    // round to a negative count.
-    if (hasStats(level)) dorrelStats.levelGems[level] = addHeld(dorrelStats.levelGems[level], gem.type);
-    dorrelStats.totalGems = addHeld(dorrelStats.totalGems, gem.type);
+    addToGemCounts(gem.type);
     if (canBeRemembered(gem.id)) dorrelStats.gemTaken[level][gem.id] = kMarkTaken;
 }
 
@@ -213,6 +210,11 @@ void settle(Instance* self) {
 }
 
 }  // namespace
+
+void addToGemCounts(int worth) {
+    if (hasStats(level)) dorrelStats.levelGems[level] = addHeld(dorrelStats.levelGems[level], worth);
+    dorrelStats.totalGems = addHeld(dorrelStats.totalGems, worth);
+}
 
 void instSetup_gem(int slot, int type) {
     Instance* placed = &inst[slot];

@@ -20,6 +20,10 @@ void originalInstSetup_gem(int slot, int type);
 // The code of the gem in the HUD's counter.
 void hudGemCode(Instance* self);
 
+// Adds a worth to the hero's gem counts, this level's and the whole game's. Each stops at the end of the int range,
+// where a plain sum would wrap round to a count of the other sign: a chest may hold gems worth nearly the largest int.
+void addToGemCounts(int worth);
+
 // Pops that many gems of each colour out of a chest. They collect themselves at the top of their flight and add
 // nothing to the counts: that is the chest's business.
 void createGemSplash(Instance* source, int green, int blue, int red, int yellow);

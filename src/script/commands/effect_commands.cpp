@@ -142,20 +142,11 @@ void scriptExe_createObjTextureSwapInst(Command& command) {
     createObjTextureSwapInst(command.self, prefix, command.popInt());
 }
 
-// The level's gem total with the chest's worth added, step by step as the chest adds it up; nothing when a step would
-// not fit in an int.
+// The level's gem total with the chest's worth added; nothing when the worth or the total would not fit in an int.
 std::optional<int> levelTotalWith(const ChestGems& gems) {
-    int blue = 0;
-    int red = 0;
-    int yellow = 0;
-    int worth = 0;
+    const std::optional<int> worth = gems.checkedValue();
     int total = 0;
-    if (__builtin_mul_overflow(gems.blueGems, 2, &blue) || __builtin_mul_overflow(gems.redGems, 5, &red) ||
-        __builtin_mul_overflow(gems.yellowGems, 10, &yellow) || __builtin_add_overflow(gems.greenGems, blue, &worth) ||
-        __builtin_add_overflow(worth, red, &worth) || __builtin_add_overflow(worth, yellow, &worth) ||
-        __builtin_add_overflow(MAX_NUM_OF_GEMS_PER_LEVEL, worth, &total)) {
-        return std::nullopt;
-    }
+    if (!worth || __builtin_add_overflow(MAX_NUM_OF_GEMS_PER_LEVEL, *worth, &total)) return std::nullopt;
     return total;
 }
 

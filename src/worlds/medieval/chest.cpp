@@ -96,11 +96,7 @@ void guardLock(Chest& chest) {
 
 void openAtTouch(Instance* self, Chest& chest) {
     if (objRange(self, dorrelInst) >= kHeroCollisionRadius + 2.0f * self->radius) return;
-    const int value = record<ChestGems>(self).value();
-    // A chest can hold gems worth nearly the largest int: the tallies stop at the end of the range, where a plain
-    // sum would wrap round to a count of the other sign.
-    if (hasStats(level)) dorrelStats.levelGems[level] = addHeld(dorrelStats.levelGems[level], value);
-    dorrelStats.totalGems = addHeld(dorrelStats.totalGems, value);
+    addToGemCounts(record<ChestGems>(self).value());
     init_SoundFXCount(kBankSounds, self->pos, kSoundChestOpen, kPositional, 71, 1.0f, 1.0f);
     if (isRemembered(chest.chestNumber)) dorrelStats.chestOpened[level][chest.chestNumber] = kMarkTaken;
     chest.opened = true;
